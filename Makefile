@@ -1,0 +1,34 @@
+# Hayride — top-level commands. `make run` plays, `make test` checks everything.
+JOBS ?= $(shell nproc)
+RUN_ARGS ?=
+
+.PHONY: deps build run test test-release test-dev bench clean
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS)
+
+run: build
+	./build/release/hayride $(RUN_ARGS)
+
+test-release: build
+	@ctest --preset release -j $(JOBS)
+
+test-dev: deps
+	@cmake --preset dev >/dev/null
+	@cmake --build --preset dev -j $(JOBS)
+	@ctest --preset dev -j $(JOBS)
+
+# Release tests first (fast feedback), then the sanitizer build of the same tests.
+test: test-release test-dev
+
+bench: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS) --target hayride-bench
+	./build/release/hayride-bench $(BENCH_ARGS)
+
+clean:
+	rm -rf build
