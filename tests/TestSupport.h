@@ -1,0 +1,45 @@
+#pragma once
+// Shared set-up for engine-level tests: a fresh engine per test, the log
+// cleared, fixture folders for scenes, and a scratch directory.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/SceneManager.h"
+
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetEcho(false);
+        Log::Clear();
+        engine = std::make_unique<Engine>();
+        scratch = std::filesystem::temp_directory_path() /
+                  ("hayride-test-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(scratch);
+        std::filesystem::create_directories(scratch);
+    }
+    void TearDown() override {
+        engine.reset();
+        std::filesystem::remove_all(scratch);
+        Log::SetEcho(true);
+    }
+
+    // Writes a scene file into the scratch folder and returns its path.
+    std::filesystem::path WriteFile(const std::string& name, const std::string& text) {
+        auto path = scratch / name;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << text;
+        return path;
+    }
+
+    void Frames(int n, float dt = 1.f / 60.f) { engine->RunFrames(n, dt); }
+
+    std::unique_ptr<Engine> engine;
+    std::filesystem::path scratch;
+};

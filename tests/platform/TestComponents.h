@@ -1,0 +1,56 @@
+#pragma once
+// Small components that record what the engine does to them.
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Routine.h"
+#include "platform/Schema.h"
+
+// Every lifecycle call, as "name:Hook", in one shared journal.
+std::vector<std::string>& Journal();
+
+class Recorder : public Component {
+public:
+    std::string label = "r";
+    int counter = 0;
+    Ref<GameObject> target;
+    Ref<Recorder> peer;
+    std::vector<float> values;
+
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+    void Bump() { ++counter; }
+    void Add(int n) { counter += n; }
+
+    static void Describe(Schema<Recorder>& s);
+
+private:
+    void Note(const char* hook) { Journal().push_back(label + ":" + hook); }
+};
+
+// Only overrides Update: the engine must not dispatch FixedUpdate/LateUpdate to it.
+class Ticker : public Component {
+public:
+    int ticks = 0;
+    void Update() override { ++ticks; }
+    static void Describe(Schema<Ticker>& s) { s.Field("ticks", &Ticker::ticks); }
+};
+
+class Quiet : public Component {
+public:
+    float speed = 1;
+    bool flag = false;
+    Vector3 offset;
+    Color tint;
+    std::string text;
+    static void Describe(Schema<Quiet>& s) {
+        s.Field("speed", &Quiet::speed).Field("flag", &Quiet::flag).Field("offset", &Quiet::offset);
+        s.Field("tint", &Quiet::tint).Field("text", &Quiet::text);
+    }
+};
