@@ -1,1 +1,9 @@
-int main() { return 0; }
+// hayride: the game.
+#include <string>
+#include <vector>
+
+#include "platform/Application.h"
+
+int main(int argc, char** argv) {
+    return Application::Main(std::vector<std::string>(argv + 1, argv + argc));
+}

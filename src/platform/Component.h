@@ -75,9 +75,5 @@ private:
     int slot_[3] = {-1, -1, -1};  // places in the engine's per-frame lists
 };
 
+// Components are always used together with their objects.
 #include "platform/GameObject.h"
-
-template <class T>
-T* Component::GetComponent() const {
-    return gameObject_->GetComponent<T>();
-}

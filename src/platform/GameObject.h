@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Component.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Object.h"
 
@@ -156,6 +157,11 @@ std::vector<T*> GameObject::FindObjectsOfType() {
         }
     }
     return out;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
 }
 
 // Most users of objects also move them.

@@ -4,6 +4,9 @@
 
 #include "platform/GameObject.h"
 
+Scene::Scene(std::string name, int buildIndex, bool live)
+    : name_(std::move(name)), buildIndex_(buildIndex), live_(live) {}
+
 Scene::~Scene() = default;
 
 GameObject* Scene::Adopt(std::unique_ptr<GameObject> obj) {

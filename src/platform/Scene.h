@@ -11,7 +11,7 @@ class GameObject;
 
 class Scene {
 public:
-    Scene(std::string name, int buildIndex, bool live) : name_(std::move(name)), buildIndex_(buildIndex), live_(live) {}
+    Scene(std::string name, int buildIndex, bool live);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;

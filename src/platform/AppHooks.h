@@ -1,0 +1,28 @@
+#pragma once
+// Where engine services plug into the game's start-up without the app knowing
+// them: a service registers from its own .cpp with a static AppHooks::Registration.
+#include <functional>
+#include <string>
+#include <vector>
+
+class Engine;
+class Window;
+struct AppOptions;
+
+class AppHooks {
+public:
+    // Called once the engine exists, before the first scene loads. `window` is
+    // null when running headless.
+    using Startup = std::function<void(Engine&, const AppOptions&, Window* window)>;
+    // Writes a picture of the last frame; false when this provider cannot.
+    using Screenshot = std::function<bool(const AppOptions&, const std::string& file)>;
+
+    struct Registration {
+        explicit Registration(Startup s) { Startups().push_back(std::move(s)); }
+        Registration(int priority, Screenshot s);
+    };
+
+    static std::vector<Startup>& Startups();
+    // Providers in priority order (highest first).
+    static std::vector<std::pair<int, Screenshot>>& Screenshots();
+};

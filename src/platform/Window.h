@@ -1,0 +1,42 @@
+#pragma once
+// The game window: SDL2 with an OpenGL 3.3 core context, resizable, full screen
+// on F11, vsync. Pumps SDL events into Input. An offscreen window (SDL's
+// offscreen video driver) serves screenshots on machines with no display.
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+class Window {
+public:
+    struct Options {
+        std::string title = "Hayride";
+        int width = 1280;
+        int height = 720;
+        bool offscreen = false;
+    };
+
+    // Nothing when no window or GL context can be had; the reason is logged.
+    static std::unique_ptr<Window> Open(const Options& options);
+    ~Window();
+
+    // Handles pending events; false once the player asked to quit.
+    bool PumpEvents();
+    void Present();
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Pixel size of the drawable (differs from width/height on high-density screens).
+    int drawableWidth() const;
+    int drawableHeight() const;
+    SDL_Window* handle() const { return window_; }
+
+    // The window being drawn into, if any.
+    static Window* Current();
+
+private:
+    Window() = default;
+    SDL_Window* window_ = nullptr;
+    void* glContext_ = nullptr;
+    int width_ = 0, height_ = 0;
+    bool fullscreen_ = false;
+};
