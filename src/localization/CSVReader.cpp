@@ -1,0 +1,232 @@
+#include "localization/CSVReader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <memory>
+
+namespace Texts {
+
+namespace {
+
+// A leading UTF-8 byte-order mark is an editor's encoding marker, not part of
+// the first column's name.
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t SkipDigits(std::string_view text, std::size_t at) {
+    while (at < text.size() && IsDigit(text[at])) {
+        ++at;
+    }
+    return at;
+}
+
+// Length of the decimal number at the start of text (digits with an optional
+// point, then an optional exponent), or 0 when there is none.
+std::size_t DecimalLength(std::string_view text) {
+    std::size_t end = SkipDigits(text, 0);
+    std::size_t digits = end;
+    if (end < text.size() && text[end] == '.') {
+        std::size_t fractionEnd = SkipDigits(text, end + 1);
+        digits += fractionEnd - end - 1;
+        end = fractionEnd;
+    }
+    if (digits == 0) {
+        return 0;
+    }
+    if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+        std::size_t exponent = end + 1;
+        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) {
+            ++exponent;
+        }
+        std::size_t exponentEnd = SkipDigits(text, exponent);
+        if (exponentEnd == exponent) {
+            return 0;
+        }
+        end = exponentEnd;
+    }
+    return end;
+}
+
+// Splits off a leading sign; true when it was a minus.
+bool TakeSign(std::string_view& text) {
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        bool negative = text.front() == '-';
+        text.remove_prefix(1);
+        return negative;
+    }
+    return false;
+}
+
+CellValue Convert(std::string&& cleaned) {
+    if (auto integer = CSVReader::ParseInt(cleaned)) {
+        return *integer;
+    }
+    if (auto number = CSVReader::ParseFloat(cleaned)) {
+        return *number;
+    }
+    return std::move(cleaned);
+}
+
+}  // namespace
+
+std::vector<CsvRecord> CSVReader::Read(std::string_view data) {
+    return ReadTable(data).records;
+}
+
+CsvTable CSVReader::ReadTable(std::string_view data) {
+    return ReadTable(data, &CSVReader::SplitRecords, &CSVReader::SplitFields);
+}
+
+CsvTable CSVReader::ReadTable(std::string_view data, RecordSplitter splitRecords, FieldSplitter splitFields) {
+    if (data.starts_with(kUtf8Bom)) {
+        data.remove_prefix(kUtf8Bom.size());
+    }
+    std::vector<std::string_view> lines;
+    splitRecords(data, lines);
+    CsvTable table;
+    if (lines.empty()) {
+        return table;
+    }
+    std::vector<std::string_view> fields;
+    splitFields(lines.front(), fields);
+    table.header.assign(fields.begin(), fields.end());
+    if (lines.size() < 2) {
+        return table;
+    }
+    auto columns = std::make_shared<const CsvColumns>(table.header);
+    table.records.reserve(lines.size() - 1);
+    for (std::size_t index = 1; index < lines.size(); ++index) {
+        splitFields(lines[index], fields);
+        if (fields.empty() || fields.front().empty()) {
+            continue;
+        }
+        CsvRecord& record = table.records.emplace_back(columns, index + 1, fields.size());
+        std::size_t count = std::min(fields.size(), table.header.size());
+        for (std::size_t field = 0; field < count; ++field) {
+            record.Set(field, ParseCell(fields[field]));
+        }
+    }
+    return table;
+}
+
+void CSVReader::SplitRecords(std::string_view text, std::vector<std::string_view>& records) {
+    records.clear();
+    std::size_t start = 0;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        char c = text[at];
+        if (c != '\n' && c != '\r') {
+            ++at;
+            continue;
+        }
+        records.push_back(text.substr(start, at - start));
+        // CR LF and LF CR are one break each; any other CR or LF is a break of its own.
+        char partner = c == '\r' ? '\n' : '\r';
+        at += (at + 1 < text.size() && text[at + 1] == partner) ? 2 : 1;
+        start = at;
+    }
+    records.push_back(text.substr(start));
+}
+
+void CSVReader::SplitFields(std::string_view record, std::vector<std::string_view>& fields) {
+    fields.clear();
+    // The pattern's lookahead scans to the end of the record at every comma:
+    // its repeated group eats the quotes two by two and the negative lookahead
+    // then forbids one more, so it holds exactly when the count of quotes after
+    // the comma is even. Knowing the parity of the whole record, one pass from
+    // the left gives the parity after every position.
+    bool oddAfter = std::count(record.begin(), record.end(), '"') % 2 != 0;
+    std::size_t start = 0;
+    for (std::size_t at = 0; at < record.size(); ++at) {
+        char c = record[at];
+        if (c == '"') {
+            oddAfter = !oddAfter;
+        } else if (c == ',' && !oddAfter) {
+            fields.push_back(record.substr(start, at - start));
+            start = at + 1;
+        }
+    }
+    fields.push_back(record.substr(start));
+}
+
+std::string_view CSVReader::TrimQuotes(std::string_view field) {
+    std::size_t first = field.find_first_not_of(TRIM_CHARS);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    std::size_t last = field.find_last_not_of(TRIM_CHARS);
+    return field.substr(first, last - first + 1);
+}
+
+CellValue CSVReader::ParseCell(std::string_view field) {
+    std::string_view trimmed = TrimQuotes(field);
+    std::string cleaned;
+    cleaned.reserve(trimmed.size());
+    std::copy_if(trimmed.begin(), trimmed.end(), std::back_inserter(cleaned), [](char c) { return c != '\\'; });
+    return Convert(std::move(cleaned));
+}
+
+std::string CSVReader::CellToString(const CellValue& cell) {
+    if (const auto* text = std::get_if<std::string>(&cell)) {
+        return *text;
+    }
+    if (const auto* integer = std::get_if<std::int32_t>(&cell)) {
+        return std::to_string(*integer);
+    }
+    char buffer[32];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, std::get<float>(cell));
+    return std::string(buffer, error == std::errc() ? end : buffer);
+}
+
+// "The device's number format" is read as the invariant one (C locale: '.'
+// for the decimal point, no group separators) on every device. The table is
+// written once for all players; with a device format, a Spanish phone would
+// read "1,5" where an English one reads "1.5", and a cell that is a text on
+// one device would be a number (and so a broken table) on another.
+std::optional<std::int32_t> CSVReader::ParseInt(std::string_view text) {
+    text = TrimBlanks(text);
+    bool negative = TakeSign(text);
+    if (text.empty() || SkipDigits(text, 0) != text.size()) {
+        return std::nullopt;
+    }
+    std::uint64_t magnitude = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
+    std::uint64_t limit = negative ? 2147483648u : 2147483647u;
+    if (error != std::errc() || end != text.data() + text.size() || magnitude > limit) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(magnitude)
+                                              : static_cast<std::int64_t>(magnitude));
+}
+
+// Plain decimal notation only (digits, an optional point, an optional
+// exponent): "inf", "nan" and hexadecimal forms are words, not numbers, and a
+// value beyond the float range stays a string rather than becoming infinity.
+std::optional<float> CSVReader::ParseFloat(std::string_view text) {
+    text = TrimBlanks(text);
+    bool negative = TakeSign(text);
+    if (text.empty() || DecimalLength(text) != text.size()) {
+        return std::nullopt;
+    }
+    float value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return negative ? -value : value;
+}
+
+}  // namespace Texts

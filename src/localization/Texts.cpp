@@ -1,0 +1,204 @@
+#include "localization/Texts.h"
+
+#include <algorithm>
+
+#include "localization/SystemLanguage.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+
+namespace Texts {
+
+namespace {
+
+std::string LanguageList() {
+    std::string list;
+    for (LanguageCode language : kAllLanguages) {
+        list += list.empty() ? "" : ", ";
+        list += ToString(language);
+    }
+    return list;
+}
+
+const std::string* AsString(const CellValue* cell) { return cell ? std::get_if<std::string>(cell) : nullptr; }
+
+// Where a resource came from, as short as it is clear: "Texts.csv".
+std::string ResourceName(const TextAsset& asset) {
+    std::filesystem::path relative = asset.file.lexically_relative(Resources::ResourceRoot());
+    if (relative.empty() || *relative.begin() == "..") {
+        return asset.file.string();
+    }
+    return relative.generic_string();
+}
+
+std::size_t FirstLineOf(const CsvTable& table, const std::string& key) {
+    for (const CsvRecord& record : table.records) {
+        if (const std::string* other = AsString(record.AtSlot(0)); other && *other == key) {
+            return record.Line();
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+Texts::Texts(std::string_view csvFile, std::string source) : Texts(CSVReader::ReadTable(csvFile), std::move(source)) {}
+
+Texts::Texts(const TextAsset& asset) : Texts(asset.text, ResourceName(asset)) {}
+
+Texts::Texts(CsvTable table, std::string source) : source_(std::move(source)) {
+    if (auto problem = Build(table)) {
+        Fail(*problem);
+    }
+}
+
+Texts::Texts(Unbuilt, std::string error) : error_(std::move(error)) { Log::Error(error_); }
+
+Texts Texts::FromResource(std::string_view path) {
+    if (auto asset = Resources::LoadText(path)) {
+        return Texts(*asset);
+    }
+    return Texts(Unbuilt{}, "text resource '" + std::string(path) + "' not found under " +
+                                Resources::ResourceRoot().string());
+}
+
+void Texts::Fail(const Problem& problem) {
+    texts_.clear();
+    error_ = source_ + ":" + std::to_string(problem.line) + ": " + problem.what;
+    Log::Error(error_);
+}
+
+std::optional<Texts::Problem> Texts::Build(CsvTable& table) {
+    if (table.records.empty()) {
+        return Problem{1, "no texts: the table needs its header line and at least one key below it"};
+    }
+    if (auto problem = CheckHeader(table.header)) {
+        return problem;
+    }
+    // The header names each column once, so a cell's slot is its column.
+    std::vector<Dictionary*> columns;
+    for (std::size_t column = 1; column < table.header.size(); ++column) {
+        Log::Write(table.header[column]);
+        Dictionary& texts = texts_[*ParseLanguageCode(table.header[column])];
+        texts.reserve(table.records.size());
+        columns.push_back(&texts);
+    }
+    for (CsvRecord& record : table.records) {
+        if (auto problem = CheckRecord(record, table, *columns.front())) {
+            return problem;
+        }
+        const std::string& key = std::get<std::string>(*record.AtSlot(0));
+        for (std::size_t column = 1; column < table.header.size(); ++column) {
+            columns[column - 1]->emplace(key, std::move(std::get<std::string>(*record.AtSlot(column))));
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Texts::Problem> Texts::CheckHeader(const std::vector<std::string>& header) {
+    if (header.empty() || header.front() != "Code") {
+        return Problem{1, "the first column is headed '" + (header.empty() ? "" : header.front()) + "'; the key column must be headed 'Code'"};
+    }
+    if (header.size() < 2) {
+        return Problem{1, "no language columns after 'Code'"};
+    }
+    for (std::size_t column = 1; column < header.size(); ++column) {
+        const std::string& name = header[column];
+        auto earlier = std::find(header.begin(), header.begin() + static_cast<std::ptrdiff_t>(column), name);
+        if (earlier != header.begin() + static_cast<std::ptrdiff_t>(column)) {
+            return Problem{1, "column '" + name + "' repeats (columns " +
+                                  std::to_string(earlier - header.begin() + 1) + " and " +
+                                  std::to_string(column + 1) + ")"};
+        }
+        if (!ParseLanguageCode(name)) {
+            return Problem{1, "column " + std::to_string(column + 1) + " is headed '" + name +
+                                  "', which is not a language (" + LanguageList() + ")"};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Texts::Problem> Texts::CheckRecord(const CsvRecord& record, const CsvTable& table,
+                                                 const Dictionary& keys) {
+    const std::vector<std::string>& header = table.header;
+    const CellValue& keyCell = *record.AtSlot(0);
+    const std::string* key = AsString(&keyCell);
+    if (!key) {
+        return Problem{record.Line(), "key " + CSVReader::CellToString(keyCell) +
+                                          " is a number; keys and texts must not be bare numbers"};
+    }
+    if (record.FieldCount() < header.size()) {
+        return Problem{record.Line(), "key '" + *key + "' has no cell for " + header[record.FieldCount()] +
+                                          " (" + std::to_string(record.FieldCount()) + " of " +
+                                          std::to_string(header.size()) + " fields)"};
+    }
+    if (keys.contains(*key)) {
+        return Problem{record.Line(), "key '" + *key + "' repeats (first on line " +
+                                          std::to_string(FirstLineOf(table, *key)) + ")"};
+    }
+    for (std::size_t column = 1; column < header.size(); ++column) {
+        const CellValue& cell = *record.AtSlot(column);
+        if (!AsString(&cell)) {
+            return Problem{record.Line(), "the " + header[column] + " text of '" + *key + "' is the number " +
+                                              CSVReader::CellToString(cell) +
+                                              "; keys and texts must not be bare numbers"};
+        }
+    }
+    return std::nullopt;
+}
+
+std::string Texts::GetText(LanguageCode language, std::string_view textCode) const {
+    std::string text;
+    if (!Built()) {
+        text = textCode;
+    } else if (const std::string* found = Find(language, textCode)) {
+        text = *found;
+    } else {
+        text = std::string(textCode) + std::string(kKeyNotFound);
+    }
+    return text.empty() ? std::string(kNoTextFound) : text;
+}
+
+const std::string* Texts::Find(LanguageCode language, std::string_view key) const {
+    auto texts = texts_.find(language);
+    if (texts == texts_.end()) {
+        texts = texts_.find(LanguageCode::EN);
+    }
+    if (texts == texts_.end()) {
+        return nullptr;
+    }
+    auto found = texts->second.find(key);
+    return found == texts->second.end() ? nullptr : &found->second;
+}
+
+std::string Texts::FormatText(std::string_view text) {
+    constexpr std::string_view kBreak = "<br>";
+    std::string formatted;
+    formatted.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        if (text.substr(at, kBreak.size()) == kBreak) {
+            formatted += "\r\n";
+            at += kBreak.size();
+        } else {
+            formatted += text[at++];
+        }
+    }
+    return formatted;
+}
+
+LanguageCode Texts::GetSystemLanguage() { return SystemLanguage::FromName(SystemLanguage::Name()); }
+
+std::vector<LanguageCode> Texts::Languages() const {
+    std::vector<LanguageCode> languages;
+    for (const auto& [language, texts] : texts_) {
+        languages.push_back(language);
+    }
+    return languages;
+}
+
+std::size_t Texts::KeyCount() const { return texts_.empty() ? 0 : texts_.begin()->second.size(); }
+
+bool Texts::Contains(std::string_view key) const {
+    return !texts_.empty() && texts_.begin()->second.contains(key);
+}
+
+}  // namespace Texts
