@@ -28,7 +28,7 @@ test: test-release test-dev
 bench: deps
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS) --target hayride-bench
-	./build/release/hayride-bench $(BENCH_ARGS)
+	./build/release/bench/hayride-bench $(BENCH_ARGS)
 
 clean:
 	rm -rf build
