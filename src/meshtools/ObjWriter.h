@@ -1,0 +1,16 @@
+#pragma once
+#include <ostream>
+#include <string>
+
+#include "platform/Mesh.h"
+
+// Writes a mesh as Wavefront OBJ: "v x y z" lines in vertex order, then one
+// "f a b c" line (1-based) per triangle in index order. A mesh of several
+// sub-meshes puts "usemtl submeshK" before sub-mesh K's faces, which is how
+// ObjReader tells them apart again. Numbers are the shortest text that
+// reads back as the same float.
+class ObjWriter {
+public:
+    static void Write(const Mesh& mesh, std::ostream& out);
+    static std::string ToString(const Mesh& mesh);
+};
