@@ -2,7 +2,9 @@
 // Shared set-up for engine-level tests: a fresh engine per test, the log
 // cleared, fixture folders for scenes, and a scratch directory.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -11,6 +13,24 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
+
+// A finished command: its exit status (-1 when killed) and everything it printed.
+struct CommandResult {
+    int status;
+    std::string output;
+};
+
+// Runs a shell command line; stderr is captured with stdout unless `mergeStderr` is false.
+inline CommandResult RunCommand(const std::string& command, bool mergeStderr = true) {
+    const std::string full = command + (mergeStderr ? " 2>&1" : "");
+    FILE* p = popen(full.c_str(), "r");
+    if (!p) return {-1, "popen failed"};
+    std::string out;
+    char buf[4096];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+    const int status = pclose(p);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
 
 class EngineTest : public ::testing::Test {
 protected:
