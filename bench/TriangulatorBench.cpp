@@ -4,7 +4,7 @@
 // meets the point in the way, so it grows near n^3 and stays at smaller sizes.
 #include <benchmark/benchmark.h>
 
-#include "../tests/meshtools/PolygonShapes.h"
+#include "meshtools/PolygonShapes.h"
 #include "meshtools/Triangulator.h"
 
 namespace {

@@ -1,0 +1,111 @@
+// Building the text table from a 2,000-key, eight-language file, against the
+// floor of any CSV reader (one pass that only finds the line and comma
+// positions) and against the same build split by the record and field
+// regular expressions. Goal: the build within 4x of the floor.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "localization/CSVReader.h"
+#include "localization/RegexSplitter.h"
+#include "localization/Texts.h"
+#include "platform/Log.h"
+
+namespace {
+
+constexpr int kKeys = 2000;
+constexpr const char* kLanguages[] = {"EN", "ES", "FR", "PT", "IT", "DE", "RU", "ID"};
+
+// Cells like the shipped table's: sentences of 30 to 110 bytes, the ones with
+// commas quoted, some non-ASCII text, keys of 8 to 20 characters.
+std::string MakeTable() {
+    std::string text = "Code";
+    for (const char* language : kLanguages) {
+        text += std::string(",") + language;
+    }
+    text += "\n";
+    for (int key = 0; key < kKeys; ++key) {
+        text += "family_" + std::to_string(key % 7) + "_key_" + std::to_string(key);
+        for (int column = 0; column < 8; ++column) {
+            std::string sentence = "Text " + std::to_string(key) + " for " + kLanguages[column];
+            int words = 3 + (key * 7 + column * 3) % 12;
+            for (int word = 0; word < words; ++word) {
+                sentence += (word % 4 == 3) ? ", then" : (column == 6 ? " слово" : " word");
+            }
+            bool quoted = sentence.find(',') != std::string::npos;
+            text += quoted ? ",\"" + sentence + "\"" : "," + sentence;
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+const std::string& Table() {
+    static const std::string table = MakeTable();
+    return table;
+}
+
+void Floor(benchmark::State& state) {
+    const std::string& text = Table();
+    std::vector<std::uint32_t> positions;
+    for (auto _ : state) {
+        positions.clear();
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            char c = text[at];
+            if (c == ',' || c == '\n' || c == '\r') {
+                positions.push_back(static_cast<std::uint32_t>(at));
+            }
+        }
+        benchmark::DoNotOptimize(positions.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+// Measures building the table from what `read` makes of the text; the
+// teardown of the finished table is left out.
+template <class Read>
+void MeasureBuild(benchmark::State& state, Read read) {
+    Log::SetEcho(false);
+    const std::string& text = Table();
+    for (auto _ : state) {
+        std::optional<Texts::Texts> texts;
+        texts.emplace(read(text), "bench.csv");
+        benchmark::DoNotOptimize(texts->KeyCount());
+        state.PauseTiming();
+        texts.reset();
+        Log::Clear();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+void BuildTexts(benchmark::State& state) {
+    MeasureBuild(state, [](const std::string& text) { return Texts::CSVReader::ReadTable(text); });
+}
+
+void BuildTextsWithRegexSplit(benchmark::State& state) {
+    MeasureBuild(state, [](const std::string& text) {
+        return Texts::CSVReader::ReadTable(text, &Texts::RegexSplitter::SplitRecords,
+                                           &Texts::RegexSplitter::SplitFields);
+    });
+}
+
+void ReadTable(benchmark::State& state) {
+    const std::string& text = Table();
+    for (auto _ : state) {
+        auto table = Texts::CSVReader::ReadTable(text);
+        benchmark::DoNotOptimize(table.records.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+}  // namespace
+
+BENCHMARK(Floor)->Name("Texts/floor_scan")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BuildTexts)->Name("Texts/build")->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReadTable)->Name("Texts/read_only")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BuildTextsWithRegexSplit)->Name("Texts/build_regex_split")->Unit(benchmark::kMicrosecond);
