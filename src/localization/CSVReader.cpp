@@ -124,30 +124,37 @@ CsvTable CSVReader::ReadTable(std::string_view data, RecordSplitter splitRecords
 
 void CSVReader::SplitRecords(std::string_view text, std::vector<std::string_view>& records) {
     records.clear();
+    // The next LF and the next CR, each found with a fast search; the earlier
+    // of the two is the next break.
+    std::size_t nextLf = text.find('\n');
+    std::size_t nextCr = text.find('\r');
     std::size_t start = 0;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        char c = text[at];
-        if (c != '\n' && c != '\r') {
-            ++at;
-            continue;
-        }
+    while (nextLf != nextCr) {  // both npos only at the end
+        std::size_t at = std::min(nextLf, nextCr);
         records.push_back(text.substr(start, at - start));
         // CR LF and LF CR are one break each; any other CR or LF is a break of its own.
-        char partner = c == '\r' ? '\n' : '\r';
-        at += (at + 1 < text.size() && text[at + 1] == partner) ? 2 : 1;
-        start = at;
+        char partner = text[at] == '\r' ? '\n' : '\r';
+        start = at + ((at + 1 < text.size() && text[at + 1] == partner) ? 2 : 1);
+        if (nextLf < start) {
+            nextLf = text.find('\n', start);
+        }
+        if (nextCr < start) {
+            nextCr = text.find('\r', start);
+        }
     }
     records.push_back(text.substr(start));
 }
 
 void CSVReader::SplitFields(std::string_view record, std::vector<std::string_view>& fields) {
     fields.clear();
-    // The pattern's lookahead scans to the end of the record at every comma:
-    // its repeated group eats the quotes two by two and the negative lookahead
-    // then forbids one more, so it holds exactly when the count of quotes after
-    // the comma is even. Knowing the parity of the whole record, one pass from
-    // the left gives the parity after every position.
+    // SPLIT_RE's lookahead: each [^"]* stops at the next quote, so the
+    // repeated group can only take the quotes two at a time, and the negative
+    // lookahead then forbids any quote after them; backing off to fewer pairs
+    // leaves quotes behind. There is a single way to match (so ECMAScript's
+    // atomic lookaheads change nothing), and it exists exactly when an even
+    // number of quotes follows the comma up to the end of the record. Where the
+    // pattern rescans to the end at every comma, the parity of the whole
+    // record's quotes gives the parity after every position in one pass.
     bool oddAfter = std::count(record.begin(), record.end(), '"') % 2 != 0;
     std::size_t start = 0;
     for (std::size_t at = 0; at < record.size(); ++at) {
@@ -172,10 +179,8 @@ std::string_view CSVReader::TrimQuotes(std::string_view field) {
 }
 
 CellValue CSVReader::ParseCell(std::string_view field) {
-    std::string_view trimmed = TrimQuotes(field);
-    std::string cleaned;
-    cleaned.reserve(trimmed.size());
-    std::copy_if(trimmed.begin(), trimmed.end(), std::back_inserter(cleaned), [](char c) { return c != '\\'; });
+    std::string cleaned(TrimQuotes(field));
+    std::erase(cleaned, '\\');
     return Convert(std::move(cleaned));
 }
 
@@ -191,11 +196,11 @@ std::string CSVReader::CellToString(const CellValue& cell) {
     return std::string(buffer, error == std::errc() ? end : buffer);
 }
 
-// "The device's number format" is read as the invariant one (C locale: '.'
-// for the decimal point, no group separators) on every device. The table is
-// written once for all players; with a device format, a Spanish phone would
-// read "1,5" where an English one reads "1.5", and a cell that is a text on
-// one device would be a number (and so a broken table) on another.
+// Numbers are read in the invariant format (C locale: '.' for the decimal
+// point, no group separators), whatever the device's own number format. The
+// table is written once for all players; read in each device's format, "1,5"
+// would be a number on a Spanish phone and a text on an English one, and a
+// table that builds on one device would be broken on another.
 std::optional<std::int32_t> CSVReader::ParseInt(std::string_view text) {
     text = TrimBlanks(text);
     bool negative = TakeSign(text);

@@ -30,15 +30,6 @@ std::string ResourceName(const TextAsset& asset) {
     return relative.generic_string();
 }
 
-std::size_t FirstLineOf(const CsvTable& table, const std::string& key) {
-    for (const CsvRecord& record : table.records) {
-        if (const std::string* other = AsString(record.AtSlot(0)); other && *other == key) {
-            return record.Line();
-        }
-    }
-    return 0;
-}
-
 }  // namespace
 
 Texts::Texts(std::string_view csvFile, std::string source) : Texts(CSVReader::ReadTable(csvFile), std::move(source)) {}
@@ -62,6 +53,7 @@ Texts Texts::FromResource(std::string_view path) {
 }
 
 void Texts::Fail(const Problem& problem) {
+    keys_.clear();
     texts_.clear();
     error_ = source_ + ":" + std::to_string(problem.line) + ": " + problem.what;
     Log::Error(error_);
@@ -75,28 +67,30 @@ std::optional<Texts::Problem> Texts::Build(CsvTable& table) {
         return problem;
     }
     // The header names each column once, so a cell's slot is its column.
-    std::vector<Dictionary*> columns;
+    std::vector<Column*> columns;
     for (std::size_t column = 1; column < table.header.size(); ++column) {
         Log::Write(table.header[column]);
-        Dictionary& texts = texts_[*ParseLanguageCode(table.header[column])];
+        Column& texts = texts_[*ParseLanguageCode(table.header[column])];
         texts.reserve(table.records.size());
         columns.push_back(&texts);
     }
+    keys_.reserve(table.records.size());
     for (CsvRecord& record : table.records) {
-        if (auto problem = CheckRecord(record, table, *columns.front())) {
+        if (auto problem = CheckRecord(record, table)) {
             return problem;
         }
-        const std::string& key = std::get<std::string>(*record.AtSlot(0));
         for (std::size_t column = 1; column < table.header.size(); ++column) {
-            columns[column - 1]->emplace(key, std::move(std::get<std::string>(*record.AtSlot(column))));
+            columns[column - 1]->push_back(std::move(std::get<std::string>(*record.AtSlot(column))));
         }
+        keys_.emplace(std::move(std::get<std::string>(*record.AtSlot(0))), keys_.size());
     }
     return std::nullopt;
 }
 
+// The reader gives every table at least one header cell.
 std::optional<Texts::Problem> Texts::CheckHeader(const std::vector<std::string>& header) {
-    if (header.empty() || header.front() != "Code") {
-        return Problem{1, "the first column is headed '" + (header.empty() ? "" : header.front()) + "'; the key column must be headed 'Code'"};
+    if (header.front() != "Code") {
+        return Problem{1, "the first column is headed '" + header.front() + "'; the key column must be headed 'Code'"};
     }
     if (header.size() < 2) {
         return Problem{1, "no language columns after 'Code'"};
@@ -117,8 +111,7 @@ std::optional<Texts::Problem> Texts::CheckHeader(const std::vector<std::string>&
     return std::nullopt;
 }
 
-std::optional<Texts::Problem> Texts::CheckRecord(const CsvRecord& record, const CsvTable& table,
-                                                 const Dictionary& keys) {
+std::optional<Texts::Problem> Texts::CheckRecord(const CsvRecord& record, const CsvTable& table) const {
     const std::vector<std::string>& header = table.header;
     const CellValue& keyCell = *record.AtSlot(0);
     const std::string* key = AsString(&keyCell);
@@ -131,9 +124,10 @@ std::optional<Texts::Problem> Texts::CheckRecord(const CsvRecord& record, const 
                                           " (" + std::to_string(record.FieldCount()) + " of " +
                                           std::to_string(header.size()) + " fields)"};
     }
-    if (keys.contains(*key)) {
+    // Rows are the records accepted so far, in order.
+    if (auto first = keys_.find(*key); first != keys_.end()) {
         return Problem{record.Line(), "key '" + *key + "' repeats (first on line " +
-                                          std::to_string(FirstLineOf(table, *key)) + ")"};
+                                          std::to_string(table.records[first->second].Line()) + ")"};
     }
     for (std::size_t column = 1; column < header.size(); ++column) {
         const CellValue& cell = *record.AtSlot(column);
@@ -166,8 +160,8 @@ const std::string* Texts::Find(LanguageCode language, std::string_view key) cons
     if (texts == texts_.end()) {
         return nullptr;
     }
-    auto found = texts->second.find(key);
-    return found == texts->second.end() ? nullptr : &found->second;
+    auto row = keys_.find(key);
+    return row == keys_.end() ? nullptr : &texts->second[row->second];
 }
 
 std::string Texts::FormatText(std::string_view text) {
@@ -195,10 +189,8 @@ std::vector<LanguageCode> Texts::Languages() const {
     return languages;
 }
 
-std::size_t Texts::KeyCount() const { return texts_.empty() ? 0 : texts_.begin()->second.size(); }
+std::size_t Texts::KeyCount() const { return keys_.size(); }
 
-bool Texts::Contains(std::string_view key) const {
-    return !texts_.empty() && texts_.begin()->second.contains(key);
-}
+bool Texts::Contains(std::string_view key) const { return keys_.contains(key); }
 
 }  // namespace Texts

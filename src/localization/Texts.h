@@ -68,7 +68,13 @@ private:
         using is_transparent = void;
         std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
     };
-    using Dictionary = std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>>;
+    // Every language column holds the same keys, so the key-to-text
+    // dictionary of a language is split in two: one index from key to row,
+    // shared by all languages, and the language's texts by row. A lookup is
+    // still two dictionary look-ups (language, then key), and building the
+    // table makes one index entry per key rather than one per key and language.
+    using KeyIndex = std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>>;
+    using Column = std::vector<std::string>;
 
     // What keeps a table from being built, and the line of the file it is on.
     struct Problem {
@@ -80,13 +86,13 @@ private:
 
     std::optional<Problem> Build(CsvTable& table);
     static std::optional<Problem> CheckHeader(const std::vector<std::string>& header);
-    static std::optional<Problem> CheckRecord(const CsvRecord& record, const CsvTable& table,
-                                              const Dictionary& keys);
+    std::optional<Problem> CheckRecord(const CsvRecord& record, const CsvTable& table) const;
     void Fail(const Problem& problem);
     // The text of a key, from the EN column when the language has none.
     const std::string* Find(LanguageCode language, std::string_view key) const;
 
-    std::map<LanguageCode, Dictionary> texts_;
+    KeyIndex keys_;
+    std::map<LanguageCode, Column> texts_;
     std::string source_;
     std::string error_;
 };

@@ -14,29 +14,19 @@ using Texts::RegexSplitter;
 
 namespace {
 
-std::vector<std::string_view> Fields(std::string_view record) {
-    std::vector<std::string_view> fields;
-    CSVReader::SplitFields(record, fields);
-    return fields;
+using Splitter = void (*)(std::string_view, std::vector<std::string_view>&);
+
+template <Splitter Split>
+std::vector<std::string_view> Pieces(std::string_view text) {
+    std::vector<std::string_view> pieces;
+    Split(text, pieces);
+    return pieces;
 }
 
-std::vector<std::string_view> RegexFields(std::string_view record) {
-    std::vector<std::string_view> fields;
-    RegexSplitter::SplitFields(record, fields);
-    return fields;
-}
-
-std::vector<std::string_view> Records(std::string_view text) {
-    std::vector<std::string_view> records;
-    CSVReader::SplitRecords(text, records);
-    return records;
-}
-
-std::vector<std::string_view> RegexRecords(std::string_view text) {
-    std::vector<std::string_view> records;
-    RegexSplitter::SplitRecords(text, records);
-    return records;
-}
+constexpr auto Fields = Pieces<&CSVReader::SplitFields>;
+constexpr auto RegexFields = Pieces<&RegexSplitter::SplitFields>;
+constexpr auto Records = Pieces<&CSVReader::SplitRecords>;
+constexpr auto RegexRecords = Pieces<&RegexSplitter::SplitRecords>;
 
 // Every string of the given alphabet up to maxLength characters.
 std::vector<std::string> AllStrings(std::string_view alphabet, std::size_t maxLength) {

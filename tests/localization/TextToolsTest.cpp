@@ -1,16 +1,16 @@
 // hayride-tools csv, text and check-texts, run as a player of the tools would.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
+
+#include "TestSupport.h"
 
 namespace {
 
@@ -28,6 +28,7 @@ std::string Quote(const std::string& arg) {
     return quoted + "'";
 }
 
+// Runs hayride-tools with the arguments; stdout and stderr apart.
 ToolRun RunTool(const std::vector<std::string>& args) {
     std::filesystem::path errFile =
         std::filesystem::temp_directory_path() / ("hayride-texts-" + std::to_string(getpid()) + ".err");
@@ -35,24 +36,12 @@ ToolRun RunTool(const std::vector<std::string>& args) {
     for (const std::string& arg : args) {
         command += " " + Quote(arg);
     }
-    command += " 2>" + Quote(errFile.string());
-    ToolRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        return run;
-    }
-    std::array<char, 4096> buffer;
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) {
-        run.out.append(buffer.data(), n);
-    }
-    int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    CommandResult result = RunCommand(command + " 2>" + Quote(errFile.string()), false);
     std::ifstream err(errFile);
     std::ostringstream text;
     text << err.rdbuf();
-    run.err = text.str();
     std::filesystem::remove(errFile);
-    return run;
+    return ToolRun{result.status, result.output, text.str()};
 }
 
 std::string Fixture(const char* name) {
