@@ -155,15 +155,21 @@ void CSVReader::SplitFields(std::string_view record, std::vector<std::string_vie
     // number of quotes follows the comma up to the end of the record. Where the
     // pattern rescans to the end at every comma, the parity of the whole
     // record's quotes gives the parity after every position in one pass.
-    bool oddAfter = std::count(record.begin(), record.end(), '"') % 2 != 0;
+    // Cells are long and quotes and commas few, so both are found with fast
+    // searches rather than by looking at every character.
+    bool oddAfter = false;
+    for (std::size_t quote = record.find('"'); quote != std::string_view::npos; quote = record.find('"', quote + 1)) {
+        oddAfter = !oddAfter;
+    }
+    std::size_t nextQuote = record.find('"');
     std::size_t start = 0;
-    for (std::size_t at = 0; at < record.size(); ++at) {
-        char c = record[at];
-        if (c == '"') {
+    for (std::size_t comma = record.find(','); comma != std::string_view::npos; comma = record.find(',', comma + 1)) {
+        for (; nextQuote < comma; nextQuote = record.find('"', nextQuote + 1)) {
             oddAfter = !oddAfter;
-        } else if (c == ',' && !oddAfter) {
-            fields.push_back(record.substr(start, at - start));
-            start = at + 1;
+        }
+        if (!oddAfter) {
+            fields.push_back(record.substr(start, comma - start));
+            start = comma + 1;
         }
     }
     fields.push_back(record.substr(start));

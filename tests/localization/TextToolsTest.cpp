@@ -104,6 +104,10 @@ TEST(CheckTextsTool, AcceptsATableAndWarnsAboutWhatTheGameWillMiss) {
     EXPECT_NE(run.err.find("no key 'fallo_2'"), std::string::npos);
     EXPECT_NE(run.err.find("small.csv:4: the EN text of 'empty' is empty"), std::string::npos);
     EXPECT_NE(run.err.find("no RU column"), std::string::npos);
+
+    ToolRun latin1 = RunTool({"check-texts", Fixture("latin1.csv")});
+    EXPECT_EQ(latin1.status, 0);
+    EXPECT_NE(latin1.err.find("latin1.csv:3: not UTF-8 (byte 0xF3)"), std::string::npos) << latin1.err;
 }
 
 TEST(CheckTextsTool, RejectsAMalformedOrMissingTable) {
