@@ -1,0 +1,95 @@
+#pragma once
+// The progression manager: the one object that lives from the first scene to
+// the end of the run. It owns the quest catalogue read from the level table,
+// derives every quest's status and every character's hearts from the progress
+// store, promotes quests whose prerequisites are all completed, queues them for
+// the main menu to announce, records completions, opens a quest's level scene,
+// and counts the play time before the rate prompt. Every scene reaches it
+// through Instance; the first manager created wins and a later one removes its
+// whole object at once.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "localization/LanguageCode.h"
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/Resources.h"
+#include "progression/LevelTable.h"
+#include "progression/Quest.h"
+
+class GeneralManager : public Component {
+public:
+    // Settings (from the scene object) and the state other scenes read, in the game's order.
+    bool unlockAll = false;                 // test switch: friends screens treat everything as open
+    bool noDeath = false;                   // test switch: the vehicle never reports a failure
+    std::vector<std::string> personajePlayerP;  // entry n: store key of character n's hearts
+    bool fromSplash = true;                 // cleared by the splash overlay when it ends
+    std::vector<std::string> implementedScenes;  // quest ids whose level scene is in the build
+    std::vector<std::unique_ptr<Quest>> allQuests;  // the catalogue, in table order
+    std::vector<Quest*> questsToNotify;     // records of the catalogue waiting for the main menu
+    Quest* _currentQuest = nullptr;         // a record of the catalogue: the quest opened last
+    bool newCharacter = false;              // a character was met since the main menu last looked
+    int newCharacterId = 0;                 // the character met last
+    // Picture lists, by character or by cargo type. They hold resource paths until the
+    // renderer brings a picture type; scenes name the pictures the same way either way.
+    std::vector<std::string> personajeSquareSprite;
+    std::vector<std::string> cargamentosSprite;
+    std::vector<std::string> questCardSprite;
+    std::vector<std::string> notifQuestSprite;
+    std::vector<std::string> personajeColorHUD;
+    static inline Ref<GeneralManager> Instance;  // empty once the manager is gone
+    Texts::LanguageCode language_ = Texts::LanguageCode::EN;
+    std::string PP_Sound() const;           // the sound setting's store key
+
+    // Rate-prompt timer.
+    bool rateWindowAlreadyShown_ = false;   // the main menu sets it when it opens the prompt
+    bool isRateWindowSystemRunning_ = true;
+    bool rateWindowReadyToShow_ = false;    // the play time is used up: the prompt is due
+private:
+    float startTime_ = 0;                   // game time of the last bookkeeping step
+public:
+    int timeToRate_ = 0;                    // seconds of play left before the prompt
+    std::string PP_TimeToRate = "TimeToRate";
+    std::string PP_RateShown = "RateShown";
+private:
+    int minutesToPlayToRate_ = 5;
+
+public:
+    // Where the table is read from: empty for the shipped resource "Level/Levels", else a
+    // file (the quests tool and tests run the manager on tables of their own).
+    std::string levelTableFile;
+
+    void LoadQuestFromFile();
+    void ToPendingNextQuests();
+    void CompleteQuest();
+    void OpenQuest(std::string questID);
+    void FromSplash();
+
+    // The first catalogue record with this id, or null.
+    Quest* FindQuest(const std::string& questID) const;
+
+    // The main menu owns the splash music. Until it exists there is nothing to stop, so
+    // opening a quest only asks whoever registered here; the owner is held weakly, so a
+    // menu that has gone stops nothing.
+    static void SetSplashMusicStopper(Component* owner, std::function<void()> stop);
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    static void Describe(Schema<GeneralManager>& s);
+
+private:
+    std::optional<TextAsset> ReadLevelTable() const;
+    void AddQuest(const LevelTable::Row& row, const std::string& source);
+    bool PrerequisitesCompleted(const Quest& quest) const;
+    void MeetCharacter(int character);
+    void InitRateSystem();
+    void UpdateRateWindowSystem();
+
+    static inline Ref<Component> splashMusicOwner_;
+    static inline std::function<void()> stopSplashMusic_;
+};
