@@ -1,0 +1,46 @@
+// hayride-tools synth RECIPES OUTDIR: renders every clip of the sound recipes
+// (one JSON file or a folder of them) to OUTDIR/NAME.wav. The whole recipe set
+// is checked before anything is written, so a bad recipe leaves the old
+// sounds in place.
+#include <cstdio>
+#include <filesystem>
+
+#include "ToolRegistry.h"
+#include "audio/synth/RecipeReader.h"
+#include "audio/synth/Synthesizer.h"
+#include "audio/synth/WavWriter.h"
+
+namespace {
+int RunSynth(const std::vector<std::string>& args) {
+    if (args.size() != 2) {
+        std::fprintf(stderr, "usage: hayride-tools synth RECIPES OUTDIR\n");
+        return 2;
+    }
+    std::vector<ClipRecipe> clips;
+    try {
+        clips = RecipeReader::Read(args[0]);
+    } catch (const RecipeError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 2;
+    }
+    std::filesystem::path outDir = args[1];
+    std::error_code ec;
+    std::filesystem::create_directories(outDir, ec);
+    if (ec) {
+        std::fprintf(stderr, "%s: cannot create the folder: %s\n", outDir.string().c_str(), ec.message().c_str());
+        return 1;
+    }
+    for (const ClipRecipe& clip : clips) {
+        std::string error;
+        if (!WavWriter::Write(outDir / (clip.name + ".wav"), Synthesizer::Render(clip), clip.sampleRate, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
+    }
+    std::printf("synth: %zu clips written to %s\n", clips.size(), outDir.string().c_str());
+    return 0;
+}
+
+const ToolRegistration kSynth("synth", "RECIPES OUTDIR  render sound recipes (a JSON file or folder) to WAV files",
+                              RunSynth);
+}  // namespace
