@@ -16,10 +16,10 @@ int RunSynth(const std::vector<std::string>& args) {
         std::fprintf(stderr, "usage: hayride-tools synth RECIPES OUTDIR\n");
         return 2;
     }
-    std::vector<ClipRecipe> clips;
+    std::vector<synth::ClipRecipe> clips;
     try {
-        clips = RecipeReader::Read(args[0]);
-    } catch (const RecipeError& e) {
+        clips = synth::RecipeReader::Read(args[0]);
+    } catch (const synth::RecipeError& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 2;
     }
@@ -30,9 +30,10 @@ int RunSynth(const std::vector<std::string>& args) {
         std::fprintf(stderr, "%s: cannot create the folder: %s\n", outDir.string().c_str(), ec.message().c_str());
         return 1;
     }
-    for (const ClipRecipe& clip : clips) {
+    for (const synth::ClipRecipe& clip : clips) {
         std::string error;
-        if (!WavWriter::Write(outDir / (clip.name + ".wav"), Synthesizer::Render(clip), clip.sampleRate, error)) {
+        std::vector<float> samples = synth::Synthesizer::Render(clip);
+        if (!synth::WavWriter::Write(outDir / (clip.name + ".wav"), samples, clip.sampleRate, error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return 1;
         }

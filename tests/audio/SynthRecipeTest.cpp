@@ -11,6 +11,8 @@
 #include "audio/synth/Pitch.h"
 #include "audio/synth/RecipeReader.h"
 
+using namespace synth;
+
 namespace {
 using synth_files::FreshDir;
 using synth_files::WriteText;
@@ -58,7 +60,7 @@ TEST(SynthRecipe, ReadsEveryLayerType) {
     EXPECT_DOUBLE_EQ(*clip.normalize, 0.8);
     ASSERT_EQ(clip.layers.size(), 4u);
 
-    const LayerSpec& tone = clip.layers[0];
+    const Layer& tone = clip.layers[0];
     EXPECT_EQ(tone.path, "clips.mix.layers[0]");
     EXPECT_EQ(tone.voice.wave, Waveform::Saw);
     EXPECT_FALSE(tone.sustained);
@@ -76,7 +78,7 @@ TEST(SynthRecipe, ReadsEveryLayerType) {
     EXPECT_DOUBLE_EQ(clip.layers[2].voice.filter->cutoff.At(0.5), 1250.0);
 
     // Melody: rests take time but make no note; a beat is 0.5 s at 120 bpm.
-    const LayerSpec& melody = clip.layers[3];
+    const Layer& melody = clip.layers[3];
     ASSERT_EQ(melody.notes.size(), 3u);
     EXPECT_NEAR(melody.notes[0].pitches[0].from, 440.0, 1e-9);  // A3 an octave up
     EXPECT_DOUBLE_EQ(melody.notes[1].start, 0.75);

@@ -1,5 +1,5 @@
 // Rendering: each generator sounds at the asked pitch and time, filters
-// shape the spectrum, output is reproducible, never clips, and loops are
+// shape the frequency content, output is reproducible, never clips, and loops are
 // seamless.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,8 @@
 #include "audio/synth/RecipeReader.h"
 #include "audio/synth/Synthesizer.h"
 #include "audio/synth/WavWriter.h"
+
+using namespace synth;
 
 namespace {
 using synth_signal::Analyse;
@@ -43,7 +45,7 @@ double Rms(const std::vector<float>& s) {
 
 // Power near `hz` relative to the strongest bin.
 double RelativePower(const std::vector<float>& s, double hz, int rate = 44100, std::size_t n = 8192) {
-    std::vector<double> power = synth_signal::PowerSpectrum(s, n);
+    std::vector<double> power = synth_signal::PowerByBin(s, n);
     double best = *std::max_element(power.begin(), power.end());
     auto bin = static_cast<std::size_t>(std::lround(hz * n / rate));
     return std::max({power[bin - 1], power[bin], power[bin + 1]}) / best;
@@ -110,8 +112,8 @@ TEST(SynthRender, FiltersShapeNoise) {
 }
 
 TEST(SynthRender, EnvelopeFollowsAttackDecaySustainRelease) {
-    EnvelopeSpec spec{0.1, 0.2, 0.5, 0.3};
-    Envelope envelope(spec, 1.0);
+    EnvelopeSettings settings{0.1, 0.2, 0.5, 0.3};
+    Envelope envelope(settings, 1.0);
     const std::pair<double, double> points[] = {{-0.01, 0}, {0, 0}, {0.05, 0.5}, {0.1, 1}, {0.3, 0.5},
                                                 {0.9, 0.5}, {1.0, 0.5}, {1.3, 0}, {2.0, 0}};
     for (auto [t, level] : points) EXPECT_NEAR(envelope.At(t), level, 1e-9) << "t = " << t;
@@ -122,7 +124,7 @@ TEST(SynthRender, EnvelopeFollowsAttackDecaySustainRelease) {
     EXPECT_LT(envelope.At(1.1), 0.5 * 2 / 3);
     EXPECT_GT(envelope.At(1.1), 0.0);
     // A note let go during its attack releases from where it got to.
-    Envelope shortNote(spec, 0.05);
+    Envelope shortNote(settings, 0.05);
     EXPECT_NEAR(shortNote.At(0.05), 0.5, 1e-9);
     EXPECT_LT(shortNote.At(0.2), 0.5);
 

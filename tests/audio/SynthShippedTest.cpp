@@ -1,6 +1,6 @@
 // The game's own sound recipes: every clip of the catalogue is made, is a
 // well-formed WAV, and sounds like what it is named after, as far as a
-// spectrum can tell.
+// frequency analysis can tell.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,7 +16,7 @@
 
 namespace {
 using synth_signal::Analyse;
-using synth_signal::Spectrum;
+using synth_signal::SoundProfile;
 using synth_files::ReadBytes;
 
 const std::filesystem::path kRecipes = std::filesystem::path(HAYRIDE_ASSET_DIR) / "sounds" / "recipes";
@@ -122,7 +122,7 @@ TEST_F(SynthShipped, ClipsSoundLikeTheirNames) {
     struct Expectation {
         const char* clip;
         const char* what;
-        std::function<bool(const WavFile&, const Spectrum&)> holds;
+        std::function<bool(const WavFile&, const SoundProfile&)> holds;
     };
     const Expectation expectations[] = {
         {"tractor_clip", "a low rumble, under 300 Hz", [](auto&, auto& s) { return s.below300 > 0.85 && s.centroid < 200; }},
@@ -155,10 +155,10 @@ TEST_F(SynthShipped, ClipsSoundLikeTheirNames) {
     for (const Expectation& e : expectations) {
         ASSERT_TRUE(clips_.contains(e.clip)) << e.clip;
         const WavFile& wav = Clip(e.clip);
-        Spectrum spectrum = Analyse(wav.samples, wav.sampleRate);
-        EXPECT_TRUE(e.holds(wav, spectrum)) << e.clip << " should be " << e.what << " (centroid " << spectrum.centroid
-                                            << " Hz, peak " << spectrum.peak << " Hz, under 300 Hz "
-                                            << spectrum.below300 << ", over 2 kHz " << spectrum.above2000 << ")";
+        SoundProfile profile = Analyse(wav.samples, wav.sampleRate);
+        EXPECT_TRUE(e.holds(wav, profile)) << e.clip << " should be " << e.what << " (centroid " << profile.centroid
+                                            << " Hz, peak " << profile.peak << " Hz, under 300 Hz "
+                                            << profile.below300 << ", over 2 kHz " << profile.above2000 << ")";
     }
     for (const char* music : {"menu_music", "levelmusic_music", "splash_music", "victory_music", "defeat_music"}) {
         EXPECT_GE(Clip(music).Seconds(), 4.0) << music;

@@ -1,5 +1,5 @@
 #pragma once
-// Measurements the synthesiser tests listen with: a power spectrum and the
+// Measurements the synthesiser tests listen with: power per FFT bin and the
 // figures drawn from it, plus the sample-to-sample steps a loop seam is
 // judged against.
 #include <algorithm>
@@ -12,7 +12,7 @@ namespace synth_signal {
 
 // Power per FFT bin of a Hann-windowed stretch of `n` (a power of two)
 // samples starting at `first`; averaged over every whole stretch of the clip.
-inline std::vector<double> PowerSpectrum(const std::vector<float>& samples, std::size_t n = 4096) {
+inline std::vector<double> PowerByBin(const std::vector<float>& samples, std::size_t n = 4096) {
     std::vector<double> power(n / 2, 0.0);
     std::size_t hop = n / 2;
     std::size_t frames = 0;
@@ -46,16 +46,16 @@ inline std::vector<double> PowerSpectrum(const std::vector<float>& samples, std:
     return power;
 }
 
-struct Spectrum {
+struct SoundProfile {
     double centroid = 0;   // Hz
     double peak = 0;       // Hz of the strongest bin
     double below300 = 0;   // fraction of the energy under 300 Hz
     double above2000 = 0;  // fraction of the energy over 2 kHz
 };
 
-inline Spectrum Analyse(const std::vector<float>& samples, int rate, std::size_t n = 4096) {
-    std::vector<double> power = PowerSpectrum(samples, n);
-    Spectrum s;
+inline SoundProfile Analyse(const std::vector<float>& samples, int rate, std::size_t n = 4096) {
+    std::vector<double> power = PowerByBin(samples, n);
+    SoundProfile s;
     double total = 0, weighted = 0, best = -1;
     for (std::size_t k = 1; k < power.size(); ++k) {  // skip DC
         double hz = static_cast<double>(k) * rate / n;

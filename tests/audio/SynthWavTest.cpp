@@ -8,6 +8,8 @@
 #include "audio/synth/WavWriter.h"
 #include "platform/WavFile.h"
 
+using namespace synth;
+
 namespace {
 std::uint32_t U16(const std::string& b, std::size_t at) {
     return static_cast<std::uint8_t>(b[at]) | static_cast<std::uint32_t>(static_cast<std::uint8_t>(b[at + 1])) << 8;

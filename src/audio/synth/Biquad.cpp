@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace synth {
+
 Biquad::Biquad(FilterType type, double sampleRate) : type_(type), sampleRate_(sampleRate) {}
 
 void Biquad::Tune(double freq, double q) {
@@ -42,3 +44,5 @@ double Biquad::Process(double x) {
     z2_ = b2_ * x - a2_ * y;
     return y;
 }
+
+}  // namespace synth

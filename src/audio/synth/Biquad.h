@@ -3,6 +3,8 @@
 // pass has 0 dB at its centre so a layer's gain means the same whatever its Q.
 #include "audio/synth/SynthRecipe.h"
 
+namespace synth {
+
 class Biquad {
 public:
     Biquad(FilterType type, double sampleRate);
@@ -17,3 +19,5 @@ private:
     double b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
     double z1_ = 0, z2_ = 0;
 };
+
+}  // namespace synth

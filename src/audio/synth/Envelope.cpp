@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace synth {
+
 namespace {
 // 1 at x = 0 to 0 at x = 1, steep at first.
 double Fall(double x) {
@@ -11,20 +13,20 @@ double Fall(double x) {
 }
 }  // namespace
 
-Envelope::Envelope(const EnvelopeSpec& spec, double noteLength)
-    : spec_(spec), noteLength_(noteLength), releaseFrom_(0.0) {
+Envelope::Envelope(const EnvelopeSettings& settings, double noteLength)
+    : settings_(settings), noteLength_(noteLength), releaseFrom_(0.0) {
     releaseFrom_ = Held(noteLength);
 }
 
 double Envelope::Held(double t) const {
-    if (t < spec_.attack) {
-        return t / spec_.attack;
+    if (t < settings_.attack) {
+        return t / settings_.attack;
     }
-    t -= spec_.attack;
-    if (t < spec_.decay) {
-        return spec_.sustain + (1.0 - spec_.sustain) * Fall(t / spec_.decay);
+    t -= settings_.attack;
+    if (t < settings_.decay) {
+        return settings_.sustain + (1.0 - settings_.sustain) * Fall(t / settings_.decay);
     }
-    return spec_.sustain;
+    return settings_.sustain;
 }
 
 double Envelope::At(double t) const {
@@ -35,8 +37,10 @@ double Envelope::At(double t) const {
         return Held(t);
     }
     t -= noteLength_;
-    if (t >= spec_.release) {
+    if (t >= settings_.release) {
         return 0.0;
     }
-    return releaseFrom_ * Fall(t / spec_.release);
+    return releaseFrom_ * Fall(t / settings_.release);
 }
+
+}  // namespace synth

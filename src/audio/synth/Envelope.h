@@ -4,18 +4,22 @@
 // lands exactly on its target.
 #include "audio/synth/SynthRecipe.h"
 
+namespace synth {
+
 class Envelope {
 public:
-    Envelope(const EnvelopeSpec& spec, double noteLength);
+    Envelope(const EnvelopeSettings& settings, double noteLength);
     // Level at t seconds after the note began; 0 once the release is over.
     double At(double t) const;
     // Length including the release.
-    double Length() const { return noteLength_ + spec_.release; }
+    double Length() const { return noteLength_ + settings_.release; }
 
 private:
     double Held(double t) const;
 
-    EnvelopeSpec spec_;
+    EnvelopeSettings settings_;
     double noteLength_;
     double releaseFrom_;
 };
+
+}  // namespace synth

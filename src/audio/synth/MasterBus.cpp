@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace synth {
+
 namespace {
 constexpr double kEndFade = 0.005;  // seconds
 constexpr double kLimitThreshold = 0.9;
@@ -44,3 +46,5 @@ std::vector<float> MasterBus::Finish(std::vector<double>& mix, const ClipRecipe&
     std::transform(mix.begin(), mix.end(), out.begin(), [](double x) { return static_cast<float>(Limit(x)); });
     return out;
 }
+
+}  // namespace synth

@@ -7,9 +7,13 @@
 
 #include "audio/synth/SynthRecipe.h"
 
+namespace synth {
+
 class MasterBus {
 public:
     static std::vector<float> Finish(std::vector<double>& mix, const ClipRecipe& clip);
     // Leaves |x| <= threshold alone and bends anything above smoothly towards 1.
     static double Limit(double x);
 };
+
+}  // namespace synth

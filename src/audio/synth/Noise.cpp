@@ -1,5 +1,7 @@
 #include "audio/synth/Noise.h"
 
+namespace synth {
+
 double Noise::Next() {
     // splitmix64: full period, good enough statistics for audio.
     std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
@@ -8,3 +10,5 @@ double Noise::Next() {
     z ^= z >> 31;
     return static_cast<double>(z >> 11) * 0x1.0p-52 - 1.0;
 }
+
+}  // namespace synth

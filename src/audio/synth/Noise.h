@@ -4,6 +4,8 @@
 // same on every build.
 #include <cstdint>
 
+namespace synth {
+
 class Noise {
 public:
     explicit Noise(std::uint64_t seed) : state_(seed) {}
@@ -13,3 +15,5 @@ public:
 private:
     std::uint64_t state_;
 };
+
+}  // namespace synth

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace synth {
+
 namespace {
 // Smooths the step of a discontinuity at phase 0 over one sample either side.
 double PolyBlep(double t, double dt) {
@@ -53,3 +55,5 @@ double Oscillator::Shape(double dt) const {
     }
     return 0.0;
 }
+
+}  // namespace synth

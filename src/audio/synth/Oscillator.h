@@ -6,6 +6,8 @@
 #include "audio/synth/Noise.h"
 #include "audio/synth/SynthRecipe.h"
 
+namespace synth {
+
 class Oscillator {
 public:
     Oscillator(Waveform wave, double sampleRate, std::uint64_t seed);
@@ -20,3 +22,5 @@ private:
     double phase_ = 0.0;  // 0..1
     Noise noise_;
 };
+
+}  // namespace synth

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+namespace synth {
+
 std::optional<int> Pitch::MidiFromName(std::string_view name) {
     static constexpr int kSemitones[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
     if (name.size() < 2) {
@@ -37,3 +39,5 @@ std::optional<int> Pitch::MidiFromName(std::string_view name) {
 }
 
 double Pitch::Frequency(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
+
+}  // namespace synth

@@ -1,5 +1,7 @@
 #include "audio/synth/RecipeNode.h"
 
+namespace synth {
+
 namespace {
 std::string JoinKey(const std::string& path, std::string_view key) {
     return path.empty() ? std::string(key) : path + "." + std::string(key);
@@ -140,3 +142,5 @@ std::optional<double> RecipeNode::OptionalNumber(std::string_view key, double mi
     }
     return field->AsNumberAtLeast(min, minExclusive);
 }
+
+}  // namespace synth

@@ -14,6 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
+namespace synth {
+
 class RecipeError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -58,3 +60,5 @@ private:
     std::string path_;
     std::shared_ptr<std::set<std::string, std::less<>>> used_;
 };
+
+}  // namespace synth

@@ -9,6 +9,8 @@
 
 #include "audio/synth/Pitch.h"
 
+namespace synth {
+
 namespace {
 constexpr double kMaxDuration = 60.0;  // seconds; guards against typos that would fill the disk
 
@@ -26,9 +28,9 @@ bool ValidClipName(std::string_view name) {
     });
 }
 
-double LayerEnd(const LayerSpec& layer) {
+double LayerEnd(const Layer& layer) {
     double end = 0.0;
-    for (const NoteSpec& note : layer.notes) {
+    for (const Note& note : layer.notes) {
         end = std::max(end, note.start + note.length);
     }
     return layer.start + std::max(end, layer.span);
@@ -146,12 +148,12 @@ ClipRecipe RecipeReader::ReadClip(RecipeNode node, const std::string& name, int 
 
 void RecipeReader::CheckClipLength(const RecipeNode& node, const ClipRecipe& clip) {
     bool timed = std::any_of(clip.layers.begin(), clip.layers.end(),
-                             [](const LayerSpec& layer) { return !layer.sustained; });
+                             [](const Layer& layer) { return !layer.sustained; });
     if (!clip.duration && !timed) {
         node.Fail("needs a \"duration\": every layer lasts the whole clip");
     }
     double length = clip.duration.value_or(0.0);
-    for (const LayerSpec& layer : clip.layers) {
+    for (const Layer& layer : clip.layers) {
         if (!layer.sustained) {
             length = std::max(length, LayerEnd(layer));
         }
@@ -161,8 +163,8 @@ void RecipeReader::CheckClipLength(const RecipeNode& node, const ClipRecipe& cli
     }
 }
 
-LayerSpec RecipeReader::ReadLayer(RecipeNode node, const ClipRecipe& clip) {
-    LayerSpec layer;
+Layer RecipeReader::ReadLayer(RecipeNode node, const ClipRecipe& clip) {
+    Layer layer;
     layer.path = node.Path();
     RecipeNode typeNode = node.Field("type");
     std::string type = typeNode.AsString();
@@ -199,8 +201,8 @@ LayerSpec RecipeReader::ReadLayer(RecipeNode node, const ClipRecipe& clip) {
     return layer;
 }
 
-void RecipeReader::ReadTimedNote(RecipeNode& node, LayerSpec& layer, std::vector<Sweep> pitches) {
-    NoteSpec note;
+void RecipeReader::ReadTimedNote(RecipeNode& node, Layer& layer, std::vector<Sweep> pitches) {
+    Note note;
     note.pitches = std::move(pitches);
     if (auto duration = node.OptionalNumber("duration", 0.0, true)) {
         note.length = *duration;
@@ -211,7 +213,7 @@ void RecipeReader::ReadTimedNote(RecipeNode& node, LayerSpec& layer, std::vector
     layer.notes.push_back(std::move(note));
 }
 
-void RecipeReader::ReadMelody(RecipeNode& node, LayerSpec& layer, int rate) {
+void RecipeReader::ReadMelody(RecipeNode& node, Layer& layer, int rate) {
     double beat = 60.0 / node.Field("tempo").AsNumberAtLeast(0.0, true);
     double gate = node.Number("gate", 0.9, 0.0, true);
     if (gate > 1.0) {
@@ -238,7 +240,7 @@ void RecipeReader::ReadMelody(RecipeNode& node, LayerSpec& layer, int rate) {
             }
         }
         if (!pitches.empty()) {
-            NoteSpec note;
+            Note note;
             note.pitches = pitched ? std::move(pitches) : std::vector<Sweep>{};
             note.start = time;
             note.length = beats * beat * gate;
@@ -296,7 +298,7 @@ std::vector<Sweep> RecipeReader::ReadMelodyPitches(const RecipeNode& node, doubl
     return pitches;
 }
 
-void RecipeReader::ReadVoice(RecipeNode& node, VoiceSpec& voice, bool pitched, bool allowNoise, int rate) {
+void RecipeReader::ReadVoice(RecipeNode& node, Voice& voice, bool pitched, bool allowNoise, int rate) {
     if (pitched) {
         if (auto wave = node.OptionalField("wave")) {
             voice.wave = ReadWaveform(*wave, allowNoise);
@@ -334,8 +336,8 @@ Waveform RecipeReader::ReadWaveform(const RecipeNode& node, bool allowNoise) {
     return it->second;
 }
 
-EnvelopeSpec RecipeReader::ReadEnvelope(RecipeNode node) {
-    EnvelopeSpec envelope;
+EnvelopeSettings RecipeReader::ReadEnvelope(RecipeNode node) {
+    EnvelopeSettings envelope;
     envelope.attack = node.Number("attack", envelope.attack, 0.0);
     envelope.decay = node.Number("decay", envelope.decay, 0.0);
     envelope.sustain = node.Number("sustain", envelope.sustain, 0.0);
@@ -347,18 +349,18 @@ EnvelopeSpec RecipeReader::ReadEnvelope(RecipeNode node) {
     return envelope;
 }
 
-LfoSpec RecipeReader::ReadLfo(RecipeNode node) {
-    LfoSpec lfo;
+LfoSettings RecipeReader::ReadLfo(RecipeNode node) {
+    LfoSettings lfo;
     lfo.rate = node.Field("rate").AsNumberAtLeast(0.0, true);
     lfo.depth = node.Field("depth").AsNumberAtLeast(0.0, false);
     node.RejectUnknownFields();
     return lfo;
 }
 
-FilterSpec RecipeReader::ReadFilter(RecipeNode node, int rate) {
+FilterSettings RecipeReader::ReadFilter(RecipeNode node, int rate) {
     static const std::map<std::string, FilterType, std::less<>> kTypes = {
         {"lowpass", FilterType::Lowpass}, {"highpass", FilterType::Highpass}, {"bandpass", FilterType::Bandpass}};
-    FilterSpec filter;
+    FilterSettings filter;
     RecipeNode typeNode = node.Field("type");
     auto it = kTypes.find(typeNode.AsString());
     if (it == kTypes.end()) {
@@ -407,3 +409,5 @@ double RecipeReader::ReadFrequency(const RecipeNode& node, int rate) {
     }
     return freq;
 }
+
+}  // namespace synth

@@ -10,6 +10,8 @@
 #include "audio/synth/RecipeNode.h"
 #include "audio/synth/SynthRecipe.h"
 
+namespace synth {
+
 class RecipeReader {
 public:
     // A recipe file, or every *.json file of a folder in name order; a clip
@@ -22,15 +24,17 @@ private:
     static std::vector<ClipRecipe> ReadFile(const std::filesystem::path& file);
     static ClipRecipe ReadClip(RecipeNode node, const std::string& name, int fileRate);
     static void CheckClipLength(const RecipeNode& node, const ClipRecipe& clip);
-    static LayerSpec ReadLayer(RecipeNode node, const ClipRecipe& clip);
-    static void ReadTimedNote(RecipeNode& node, LayerSpec& layer, std::vector<Sweep> pitches);
-    static void ReadMelody(RecipeNode& node, LayerSpec& layer, int rate);
+    static Layer ReadLayer(RecipeNode node, const ClipRecipe& clip);
+    static void ReadTimedNote(RecipeNode& node, Layer& layer, std::vector<Sweep> pitches);
+    static void ReadMelody(RecipeNode& node, Layer& layer, int rate);
     static std::vector<Sweep> ReadMelodyPitches(const RecipeNode& node, double transpose, bool pitched);
-    static void ReadVoice(RecipeNode& node, VoiceSpec& voice, bool pitched, bool allowNoise, int rate);
+    static void ReadVoice(RecipeNode& node, Voice& voice, bool pitched, bool allowNoise, int rate);
     static Waveform ReadWaveform(const RecipeNode& node, bool allowNoise);
-    static EnvelopeSpec ReadEnvelope(RecipeNode node);
-    static LfoSpec ReadLfo(RecipeNode node);
-    static FilterSpec ReadFilter(RecipeNode node, int rate);
+    static EnvelopeSettings ReadEnvelope(RecipeNode node);
+    static LfoSettings ReadLfo(RecipeNode node);
+    static FilterSettings ReadFilter(RecipeNode node, int rate);
     static Sweep ReadSweep(RecipeNode node, int rate);
     static double ReadFrequency(const RecipeNode& node, int rate);
 };
+
+}  // namespace synth

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace synth {
+
 double Sweep::At(double u) const {
     u = std::clamp(u, 0.0, 1.0);
     if (curve == SweepCurve::Exponential) {
@@ -10,3 +12,5 @@ double Sweep::At(double u) const {
     }
     return from + (to - from) * u;
 }
+
+}  // namespace synth

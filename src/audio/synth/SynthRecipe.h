@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace synth {
+
 enum class Waveform { Sine, Square, Saw, Triangle, Noise };
 
 enum class SweepCurve { Linear, Exponential };
@@ -21,7 +23,7 @@ struct Sweep {
     double At(double u) const;
 };
 
-struct EnvelopeSpec {
+struct EnvelopeSettings {
     double attack = 0.002;
     double decay = 0.0;
     double sustain = 1.0;  // level held after the decay, 0..1
@@ -30,41 +32,41 @@ struct EnvelopeSpec {
 
 // A sine LFO; a depth of 0 leaves it out. Tremolo depth is a fraction of the
 // amplitude, vibrato depth is in semitones.
-struct LfoSpec {
+struct LfoSettings {
     double rate = 0.0;
     double depth = 0.0;
 };
 
 enum class FilterType { Lowpass, Highpass, Bandpass };
 
-struct FilterSpec {
+struct FilterSettings {
     FilterType type = FilterType::Lowpass;
     Sweep cutoff;  // swept over the whole layer
     double q = 0.7071;
 };
 
 // How a layer's notes sound.
-struct VoiceSpec {
+struct Voice {
     Waveform wave = Waveform::Sine;
-    EnvelopeSpec envelope;
-    LfoSpec tremolo;
-    LfoSpec vibrato;
-    std::optional<FilterSpec> filter;
+    EnvelopeSettings envelope;
+    LfoSettings tremolo;
+    LfoSettings vibrato;
+    std::optional<FilterSettings> filter;
     double gain = 1.0;
 };
 
 // One note of a layer, relative to the layer's start. No pitches means
 // unpitched (noise); several pitches sound together as a chord.
-struct NoteSpec {
+struct Note {
     std::vector<Sweep> pitches;
     double start = 0.0;
     double length = 0.0;  // time held before the release
 };
 
-struct LayerSpec {
+struct Layer {
     std::string path;  // where it came from in the recipe, for messages
-    VoiceSpec voice;
-    std::vector<NoteSpec> notes;
+    Voice voice;
+    std::vector<Note> notes;
     double start = 0.0;
     double span = 0.0;  // its duration, or a melody's beats; 0 when sustained
     // A layer without a duration of its own lasts the whole clip; in a loop it
@@ -81,5 +83,7 @@ struct ClipRecipe {
     bool loop = false;
     double gain = 1.0;
     std::optional<double> normalize;  // peak to scale the mix to
-    std::vector<LayerSpec> layers;
+    std::vector<Layer> layers;
 };
+
+}  // namespace synth

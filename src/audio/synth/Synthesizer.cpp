@@ -9,6 +9,8 @@
 #include "audio/synth/MasterBus.h"
 #include "audio/synth/Oscillator.h"
 
+namespace synth {
+
 namespace {
 constexpr double kLoopCrossfade = 0.03;  // seconds
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
@@ -17,9 +19,9 @@ std::size_t ToSamples(double seconds, double rate) {
     return static_cast<std::size_t>(std::llround(std::max(0.0, seconds) * rate));
 }
 
-double NoteEnd(const LayerSpec& layer, bool withRelease) {
+double NoteEnd(const Layer& layer, bool withRelease) {
     double end = layer.span;
-    for (const NoteSpec& note : layer.notes) {
+    for (const Note& note : layer.notes) {
         end = std::max(end, note.start + note.length + (withRelease ? layer.voice.envelope.release : 0.0));
     }
     return layer.start + end;
@@ -35,7 +37,7 @@ double Synthesizer::Length(const ClipRecipe& clip) {
         return *clip.duration;
     }
     double length = 0.0;
-    for (const LayerSpec& layer : clip.layers) {
+    for (const Layer& layer : clip.layers) {
         if (!layer.sustained) {
             length = std::max(length, NoteEnd(layer, !clip.loop));
         }
@@ -48,7 +50,7 @@ std::vector<float> Synthesizer::Render(const ClipRecipe& clip) {
     const double length = Length(clip);
     std::vector<double> mix(std::max<std::size_t>(1, ToSamples(length, rate)), 0.0);
     const std::size_t fade = std::min(ToSamples(kLoopCrossfade, rate), mix.size() / 4);
-    for (const LayerSpec& layer : clip.layers) {
+    for (const Layer& layer : clip.layers) {
         double loopLength = clip.loop ? length : 0.0;
         double sustain = clip.loop ? length + static_cast<double>(fade) / rate
                                    : length - layer.start - layer.voice.envelope.release;
@@ -65,17 +67,17 @@ std::vector<float> Synthesizer::Render(const ClipRecipe& clip) {
 }
 
 std::vector<double> Synthesizer::RenderLayer(const LayerRender& job) {
-    const LayerSpec& layer = job.layer;
+    const Layer& layer = job.layer;
     const bool continuous = layer.sustained && job.loopLength > 0.0;
-    VoiceSpec voice = continuous ? SnapToLoop(layer.voice, job.loopLength) : layer.voice;
+    Voice voice = continuous ? SnapToLoop(layer.voice, job.loopLength) : layer.voice;
     double end = 0.0;
-    for (const NoteSpec& note : layer.notes) {
+    for (const Note& note : layer.notes) {
         double held = layer.sustained ? job.sustainLength : note.length;
         end = std::max(end, note.start + held + (continuous ? 0.0 : voice.envelope.release));
     }
     std::vector<double> out(ToSamples(end, job.rate) + 1, 0.0);
     std::uint64_t seed = layer.seed;
-    for (NoteSpec note : layer.notes) {
+    for (Note note : layer.notes) {
         if (layer.sustained) {
             note.length = job.sustainLength;
         }
@@ -93,7 +95,7 @@ std::vector<double> Synthesizer::RenderLayer(const LayerRender& job) {
     return out;
 }
 
-void Synthesizer::RenderNote(const LayerRender& job, const VoiceSpec& voice, const NoteSpec& note,
+void Synthesizer::RenderNote(const LayerRender& job, const Voice& voice, const Note& note,
                              std::uint64_t seed, bool continuous, std::vector<double>& out) {
     Envelope envelope(voice.envelope, note.length);
     std::size_t first = ToSamples(note.start, job.rate);
@@ -118,7 +120,7 @@ void Synthesizer::RenderNote(const LayerRender& job, const VoiceSpec& voice, con
     }
 }
 
-void Synthesizer::ApplyTremoloAndFilter(const LayerRender& job, const VoiceSpec& voice, std::vector<double>& out) {
+void Synthesizer::ApplyTremoloAndFilter(const LayerRender& job, const Voice& voice, std::vector<double>& out) {
     std::optional<Biquad> filter;
     if (voice.filter) {
         filter.emplace(voice.filter->type, job.rate);
@@ -142,7 +144,7 @@ void Synthesizer::ApplyTremoloAndFilter(const LayerRender& job, const VoiceSpec&
     }
 }
 
-VoiceSpec Synthesizer::SnapToLoop(VoiceSpec voice, double loopLength) {
+Voice Synthesizer::SnapToLoop(Voice voice, double loopLength) {
     if (voice.tremolo.depth > 0.0) {
         voice.tremolo.rate = SnapRate(voice.tremolo.rate, loopLength);
     }
@@ -177,3 +179,5 @@ void Synthesizer::MixCrossfaded(const std::vector<double>& layer, std::size_t fa
         mix[i] += x;
     }
 }
+
+}  // namespace synth

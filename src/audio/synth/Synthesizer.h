@@ -11,6 +11,8 @@
 
 #include "audio/synth/SynthRecipe.h"
 
+namespace synth {
+
 class Synthesizer {
 public:
     static std::vector<float> Render(const ClipRecipe& clip);
@@ -20,18 +22,20 @@ public:
 
 private:
     struct LayerRender {
-        const LayerSpec& layer;
+        const Layer& layer;
         double rate;
         double loopLength;     // seconds; 0 for a one-shot clip
         double sustainLength;  // seconds a sustained layer holds its note
     };
 
     static std::vector<double> RenderLayer(const LayerRender& job);
-    static void RenderNote(const LayerRender& job, const VoiceSpec& voice, const NoteSpec& note,
+    static void RenderNote(const LayerRender& job, const Voice& voice, const Note& note,
                            std::uint64_t seed, bool continuous, std::vector<double>& out);
-    static void ApplyTremoloAndFilter(const LayerRender& job, const VoiceSpec& voice, std::vector<double>& out);
-    static VoiceSpec SnapToLoop(VoiceSpec voice, double loopLength);
+    static void ApplyTremoloAndFilter(const LayerRender& job, const Voice& voice, std::vector<double>& out);
+    static Voice SnapToLoop(Voice voice, double loopLength);
     static void MixOneShot(const std::vector<double>& layer, std::size_t offset, std::vector<double>& mix);
     static void MixWrapped(const std::vector<double>& layer, std::size_t offset, std::vector<double>& mix);
     static void MixCrossfaded(const std::vector<double>& layer, std::size_t fade, std::vector<double>& mix);
 };
+
+}  // namespace synth

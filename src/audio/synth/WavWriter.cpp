@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <fstream>
 
+namespace synth {
+
 namespace {
 void PutU16(std::string& out, std::uint16_t v) {
     out.push_back(static_cast<char>(v & 0xFF));
@@ -67,3 +69,5 @@ bool WavWriter::Write(const std::filesystem::path& file, const std::vector<float
     }
     return true;
 }
+
+}  // namespace synth

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace synth {
+
 class WavWriter {
 public:
     // The whole file: RIFF header, fmt chunk, data chunk. Samples are clamped to [-1, 1].
@@ -13,3 +15,5 @@ public:
     static bool Write(const std::filesystem::path& file, const std::vector<float>& samples, int sampleRate,
                       std::string& error);
 };
+
+}  // namespace synth
