@@ -42,6 +42,9 @@ public:
     // After a copy's described fields were copied: for components with state of their own
     // (physics bodies, meshes) that the field list does not cover.
     virtual void OnCopied(const Component& /*original*/, const CopyContext& /*ctx*/) {}
+    // After a scene or prefab file filled in every field: throws FieldError ("field 'radius': ...")
+    // for values that are wrong together or out of range; the loader adds file and object path.
+    virtual void Validate() const {}
 
     // Timed routines run on this component and stop when its object is deactivated or destroyed.
     void StartCoroutine(Routine routine);

@@ -1,5 +1,6 @@
 #include "platform/SceneLoader.h"
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -162,6 +163,7 @@ private:
 
     void ReadComponents(GameObject* obj, const json& list, const std::string& at) {
         if (!list.is_array()) throw FieldError("expected an array of components");
+        std::map<const ComponentType*, size_t> listed;  // entries of each type read so far
         for (size_t i = 0; i < list.size(); ++i) {
             const json& cj = list[i];
             const std::string where = at + ": components[" + std::to_string(i) + "]";
@@ -171,10 +173,15 @@ private:
             const std::string typeName = cj["type"].get<std::string>();
             const ComponentType* type = ComponentRegistry::Get().Find(typeName);
             if (!type) Fail(where, "unknown component type '" + typeName + "'");
-            // On a prefab instance, a listed type already present overrides its fields.
+            // On a prefab instance, the n-th listed component of a type overrides the fields of
+            // the n-th one already there; an object may carry several of a type (two wheel joints).
             Component* c = nullptr;
+            size_t occurrence = listed[type]++;
             for (const auto& existing : obj->components()) {
-                if (&existing->Type() == type) c = existing.get();
+                if (&existing->Type() == type && occurrence-- == 0) {
+                    c = existing.get();
+                    break;
+                }
             }
             if (!c) c = obj->Attach(type->create(), *type);
             const std::string cwhere = at + ": component '" + typeName + "'";
@@ -201,6 +208,13 @@ private:
                 } catch (const FieldError& e) {
                     Fail(p.where + ": field '" + key + "'", e.what());
                 }
+            }
+        }
+        for (const auto& p : pending_) {
+            try {
+                p.component->Validate();
+            } catch (const FieldError& e) {
+                Fail(p.where, e.what());
             }
         }
         pending_.clear();

@@ -163,3 +163,5 @@ unsigned long long Transform::poseVersion() const {
     for (const Transform* t = parent_; t; t = t->parent_) v = std::max(v, t->localVersion_);
     return v;
 }
+
+unsigned long long Transform::poseCounter() { return gPoseCounter; }

@@ -57,6 +57,8 @@ public:
     // Bumped whenever this transform or an ancestor moves; lets physics and
     // rendering notice moves made by game code.
     unsigned long long poseVersion() const;
+    // The newest pose version of any transform: unchanged means nothing moved anywhere.
+    static unsigned long long poseCounter();
 
     static void Describe(Schema<Transform>& s);
 

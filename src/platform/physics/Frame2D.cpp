@@ -1,0 +1,36 @@
+#include "platform/physics/Frame2D.h"
+
+#include <cmath>
+
+#include "platform/Transform.h"
+
+Frame2D Frame2D::Of(const Transform& t) {
+    Frame2D f;
+    const Vector3 p = t.position();
+    f.position = {p.x, p.y};
+    f.angle = TwistAboutZ(t.rotation());
+    const Vector3 s = t.lossyScale();
+    f.scale = {s.x, s.y};
+    return f;
+}
+
+Vector2 Frame2D::ToWorld(Vector2 local) const {
+    const float c = std::cos(angle), s = std::sin(angle);
+    const Vector2 v{local.x * scale.x, local.y * scale.y};
+    return {position.x + c * v.x - s * v.y, position.y + s * v.x + c * v.y};
+}
+
+float TwistAboutZ(const Quaternion& q) {
+    // Swing-twist split: the twist about z keeps only the z and w parts.
+    if (std::fabs(q.z) < 1e-9f && std::fabs(q.w) < 1e-9f) return 0;  // a half turn about a horizontal axis
+    float a = 2.f * std::atan2(q.z, q.w);
+    constexpr float kPi = 3.14159265358979f;
+    if (a > kPi) a -= 2 * kPi;
+    if (a <= -kPi) a += 2 * kPi;
+    return a;
+}
+
+Quaternion TurnAboutZ(const Quaternion& q, float radians) {
+    const float h = radians * 0.5f;
+    return (Quaternion{0, 0, std::sin(h), std::cos(h)} * q).normalized();
+}

@@ -1,0 +1,22 @@
+#include "platform/physics/MotorDriver.h"
+
+#include "platform/GameObject.h"
+#include "platform/Schema.h"
+#include "platform/physics/WheelJoint2D.h"
+
+HAYRIDE_COMPONENT(MotorDriver);
+
+void MotorDriver::Describe(Schema<MotorDriver>& s) {
+    s.Field("motorSpeed", &MotorDriver::motorSpeed);
+    s.Field("maxMotorTorque", &MotorDriver::maxMotorTorque);
+    s.Field("driving", &MotorDriver::driving);
+    s.Operation("Drive", &MotorDriver::Drive);
+    s.Operation("Stop", &MotorDriver::Stop);
+}
+
+void MotorDriver::FixedUpdate() {
+    for (WheelJoint2D* w : gameObject()->GetComponentsInChildren<WheelJoint2D>()) {
+        w->SetMotor({motorSpeed, maxMotorTorque});
+        w->SetUseMotor(driving);
+    }
+}

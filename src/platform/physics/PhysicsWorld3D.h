@@ -1,0 +1,28 @@
+#pragma once
+// What 3D physics the game needs: the colliders that 3D ray casts look at, and
+// the moves of 3D bodies, applied once per fixed step. Made on first use.
+#include <vector>
+
+#include "platform/EngineSystem.h"
+
+class Collider;
+class Rigidbody;
+
+class PhysicsWorld3D final : public EngineSystem {
+public:
+    ~PhysicsWorld3D() override;
+    static PhysicsWorld3D& Get();
+    static PhysicsWorld3D* Peek();
+
+    void FixedStep(float dt) override;
+
+    void AddCollider(Collider* c);
+    void RemoveCollider(Collider* c);
+    const std::vector<Collider*>& colliders() const { return colliders_; }
+    void QueueMove(Rigidbody* body);
+    void DropMove(Rigidbody* body);
+
+private:
+    std::vector<Collider*> colliders_;
+    std::vector<Rigidbody*> moves_;
+};
