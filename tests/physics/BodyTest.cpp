@@ -3,7 +3,10 @@
 
 #include "PhysicsTest.h"
 #include "platform/Time.h"
+#include <box2d/b2_body.h>
+
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Frame2D.h"
 #include "platform/physics/Rigidbody2D.h"
 
 namespace {
@@ -148,4 +151,29 @@ TEST_F(Bodies, MassCentreOfMassAndDragSettings) {
     EXPECT_NEAR(plain->velocity().x, 4, 1e-4f);
     // Box2D damping: v' = v / (1 + dt * drag) per step.
     EXPECT_NEAR(Get<Rigidbody2D>("Dragged")->velocity().x, 4 * std::pow(1 / (1 + 0.02f * 2), 50.f), 1e-3f);
+}
+
+TEST_F(Bodies, BodiesInsideTurnedScaledParentsAndInsideOtherBodiesWriteTheirWorldPose) {
+    LoadObjects(R"({"name": "Holder", "position": [1, 2, 3], "rotation": [0, 0, 30], "scale": [2, 2, 2], "children": [
+        {"name": "Cart", "position": [0, 0, 0], "components": [
+            {"type": "Rigidbody2D", "velocity": [3, 0], "angularVelocity": 40, "gravityScale": 0},
+            {"type": "BoxCollider2D"},
+            {"type": "WheelJoint2D", "connectedBody": "Holder/Cart/Wheel", "anchor": [0, -1], "suspension": {"frequency": 0}}],
+         "children": [{"name": "Wheel", "position": [0, -0.5, 0], "components": [
+            {"type": "Rigidbody2D", "gravityScale": 0}, {"type": "CircleCollider2D", "radius": 0.2}]}]}]})");
+    EXPECT_NEAR(Get<Rigidbody2D>("Holder/Cart")->rotation(), 30, 1e-4f) << "turned with its holder";
+    Steps(30);
+    for (const char* path : {"Holder/Cart", "Holder/Cart/Wheel"}) {
+        SCOPED_TRACE(path);
+        const Vector3 world = Pos(path);
+        const Vector2 body = Get<Rigidbody2D>(path)->body() ? FromB2(Get<Rigidbody2D>(path)->body()->GetPosition()) : Vector2{};
+        EXPECT_NEAR(world.x, body.x, 1e-4f);
+        EXPECT_NEAR(world.y, body.y, 1e-4f);
+        EXPECT_NEAR(world.z, 3, 1e-4f) << "depth stays";
+    }
+    EXPECT_GT(Pos("Holder/Cart").x, 1.5f) << "it moved, sharing its momentum with the wheel";
+    // The wheel hangs 1 unit below the cart's centre in the cart's turning frame (a rigid axle).
+    const float a = Get<Rigidbody2D>("Holder/Cart")->rotation() * 3.14159265f / 180;
+    EXPECT_NEAR(Pos("Holder/Cart/Wheel").x - Pos("Holder/Cart").x, std::sin(a), 2e-3f);
+    EXPECT_NEAR(Pos("Holder/Cart/Wheel").y - Pos("Holder/Cart").y, -std::cos(a), 2e-3f);
 }

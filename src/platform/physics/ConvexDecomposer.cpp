@@ -131,13 +131,13 @@ bool ConvexDecomposer::Decompose(const Polygon& outline, int maxVertices, std::v
         error = "an outline needs at least 3 distinct points";
         return false;
     }
+    if (CrossesItself(p)) {
+        error = "the outline crosses itself";
+        return false;
+    }
     const float area = SignedArea(p);
     if (std::fabs(area) <= kEpsilon) {
         error = "the outline has no area";
-        return false;
-    }
-    if (CrossesItself(p)) {
-        error = "the outline crosses itself";
         return false;
     }
     if (area < 0) std::reverse(p.begin(), p.end());

@@ -55,6 +55,7 @@ void Joint2D::OnDestroy() { OnDisable(); }
 void Joint2D::OnCopied(const Component& original, const CopyContext&) {
     const auto& o = static_cast<const Joint2D&>(original);
     resolved_ = o.resolved_;
+    pinned_ = o.pinned_;
     referenceAngle_ = o.referenceAngle_;
 }
 
@@ -63,7 +64,7 @@ bool Joint2D::TryCreate() {
     Rigidbody2D* own = attachedRigidbody();
     if (!own || !own->body()) return false;
     Rigidbody2D* other = connectedBody_.get();
-    if (other && !other->body()) return false;
+    if (other ? !other->body() : resolved_ && !pinned_) return false;
     PhysicsWorld2D& world = PhysicsWorld2D::Get();
     b2Body* a = own->body();
     b2Body* b = other ? other->body() : world.ground();
@@ -72,6 +73,7 @@ bool Joint2D::TryCreate() {
         if (autoConfigureConnectedAnchor_) connectedAnchor_ = FromB2(b->GetLocalPoint(a->GetWorldPoint(ToB2(anchor_))));
         referenceAngle_ = b->GetAngle() - a->GetAngle();
         resolved_ = true;
+        pinned_ = !other;
     }
     native_ = CreateNative(world.world(), {a, b, anchor_, connectedAnchor_, referenceAngle_});
     return native_ != nullptr;

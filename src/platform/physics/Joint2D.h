@@ -1,6 +1,7 @@
 #pragma once
 // The base of the 2D joints. A joint sits on an object with a Rigidbody2D and
-// ties that body to `connectedBody` (none: pinned to the world). `anchor` is
+// ties that body to `connectedBody` (none: pinned to the world; a connected body
+// destroyed later leaves the joint without effect, not pinned). `anchor` is
 // in the body's own 2D frame, `connectedAnchor` in the connected body's (or
 // in world space when pinned); with `autoConfigureConnectedAnchor` it is
 // worked out once, where the anchor is when the joint is first made.
@@ -89,5 +90,6 @@ private:
     float breakTorque_;
 
     bool resolved_ = false;  // connected anchor and reference angle have been taken
+    bool pinned_ = false;    // resolved against the world: no connected body was set
     float referenceAngle_ = 0;
 };

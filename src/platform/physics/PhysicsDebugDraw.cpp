@@ -12,6 +12,7 @@
 
 namespace {
 constexpr int kCircleSegments = 20;
+constexpr float kMovingMargin = 6;  // metres of surroundings around the moving bodies
 
 Color FromB2(const b2Color& c) { return {c.r, c.g, c.b, c.a}; }
 b2Color ToB2(Color c) { return {c.r, c.g, c.b, c.a}; }
@@ -119,11 +120,12 @@ std::vector<DebugLine> PhysicsDebugDraw::Lines() {
     return out;
 }
 
-bool PhysicsDebugDraw::WorldArea(Vector2& min, Vector2& max) {
+bool PhysicsDebugDraw::WorldArea(Vector2& min, Vector2& max, bool movingOnly) {
     PhysicsWorld2D* world = PhysicsWorld2D::Peek();
     if (!world) return false;
     bool any = false;
     for (b2Body* b = world->world().GetBodyList(); b; b = b->GetNext()) {
+        if (movingOnly && (b->GetType() == b2_staticBody || !b->IsEnabled())) continue;
         for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
             for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
                 b2AABB box;
@@ -151,11 +153,16 @@ bool PhysicsDebugDraw::RenderToPng(const std::string& file, int width, int heigh
 }
 
 bool PhysicsDebugDraw::Screenshot(const std::string& file, int width, int height) {
+    // Around what moves, with room to see where it goes; else the whole world.
     Vector2 lo{-10, -6}, hi{10, 6};
-    WorldArea(lo, hi);
+    const bool moving = WorldArea(lo, hi, true);
+    if (!moving) WorldArea(lo, hi, false);
+    const Vector2 margin = moving ? Vector2{kMovingMargin, kMovingMargin} : (hi - lo) * 0.025f;
+    lo -= margin;
+    hi += margin;
     // Keep the picture's proportions: widen the shorter side around the centre.
     const Vector2 centre = (lo + hi) * 0.5f;
-    float w = std::max(hi.x - lo.x, 1.f) * 1.05f, h = std::max(hi.y - lo.y, 1.f) * 1.05f;
+    float w = std::max(hi.x - lo.x, 1.f), h = std::max(hi.y - lo.y, 1.f);
     const float aspect = static_cast<float>(std::max(width, 1)) / std::max(height, 1);
     if (w / h > aspect) {
         h = w / aspect;

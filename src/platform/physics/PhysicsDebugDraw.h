@@ -5,8 +5,8 @@
 // Box2D draws them, and contact points are small crosses.
 //
 // Without a renderer the same lines go into a software picture:
-// RenderToPng draws a world rectangle into a PNG, and Screenshot frames the
-// whole world. The game answers `--debug-draw --screenshot FILE` with it
+// RenderToPng draws a world rectangle into a PNG, and Screenshot frames what
+// moves. The game answers `--debug-draw --screenshot FILE` with it
 // (a screenshot provider of priority 10; a renderer that draws these lines
 // itself registers above it).
 #include <box2d/b2_draw.h>
@@ -35,11 +35,12 @@ public:
 
     // The world as it stands; empty when there is no physics world.
     static std::vector<DebugLine> Lines();
-    // The rectangle around every shape; false when there is none.
-    static bool WorldArea(Vector2& min, Vector2& max);
+    // The rectangle around every shape (or only those of moving bodies); false when there is none.
+    static bool WorldArea(Vector2& min, Vector2& max, bool movingOnly = false);
     // Draws the world rectangle [viewMin, viewMax] into a width x height PNG (y up).
     static bool RenderToPng(const std::string& file, int width, int height, Vector2 viewMin, Vector2 viewMax);
-    // The same, framing the whole world with a margin, its proportions kept.
+    // The same, framing the moving bodies and their surroundings (or, with none, the
+    // whole world), the picture's proportions kept.
     static bool Screenshot(const std::string& file, int width, int height);
 
     void DrawPolygon(const b2Vec2* vertices, int32 count, const b2Color& color) override;

@@ -28,6 +28,13 @@ b2BodyType ToB2(RigidbodyType2D t) {
     return b2_dynamicBody;
 }
 
+// The angle that shows the same turn as `wrapped` and lies nearest `near`: a body's
+// running angle stays continuous when its pose is taken from a transform.
+float NearestTurn(float wrapped, float near) {
+    constexpr float kTurn = 2 * 3.14159265358979f;
+    return wrapped + kTurn * std::round((near - wrapped) / kTurn);
+}
+
 float WrapPi(float a) {
     constexpr float kPi = 3.14159265358979f;
     a = std::fmod(a + kPi, 2 * kPi);
@@ -96,6 +103,7 @@ void Rigidbody2D::OnCopied(const Component& original, const CopyContext&) {
     const auto& o = static_cast<const Rigidbody2D&>(original);
     velocity_ = o.velocity();
     angularVelocity_ = o.angularVelocity();
+    runningAngle_ = o.body_ ? o.body_->GetAngle() : o.runningAngle_;
 }
 
 void Rigidbody2D::CreateBody() {
@@ -104,9 +112,7 @@ void Rigidbody2D::CreateBody() {
     b2BodyDef def;
     def.type = ToB2(bodyType_);
     def.position = ::ToB2(f.position);
-    def.angle = f.angle;
-    def.linearVelocity = ::ToB2(velocity_);
-    def.angularVelocity = angularVelocity_ * kDeg2Rad;
+    def.angle = NearestTurn(f.angle, runningAngle_);
     def.linearDamping = drag_;
     def.angularDamping = angularDrag_;
     def.gravityScale = effectiveGravityScale();
@@ -115,12 +121,15 @@ void Rigidbody2D::CreateBody() {
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body_ = world.world().CreateBody(&def);
     syncedPosition_ = f.position;
-    syncedAngle_ = f.angle;
+    syncedAngle_ = def.angle;
     syncedVersion_ = transform()->poseVersion();
     depth_ = Depth();
     world.AddBody(this);
     AdoptColliders();
     ApplyMass();
+    // Box2D moves with the centre of mass: the velocities apply once it is in place.
+    body_->SetLinearVelocity(::ToB2(velocity_));
+    body_->SetAngularVelocity(angularVelocity_ * kDeg2Rad);
     world.CreatePendingJoints();
 }
 
@@ -167,6 +176,7 @@ void Rigidbody2D::ApplyMass() {
     md.center = c;
     md.I = inertia > 0 ? inertia + m * b2Dot(c, c) : 0.f;
     body_->SetMassData(&md);
+    body_->SetAwake(true);  // a resting body must feel its new weight
 }
 
 void Rigidbody2D::ApplyFreeze() {
@@ -377,10 +387,11 @@ int Rigidbody2D::Overlap(std::vector<Collider2D*>& results) const {
 
 void Rigidbody2D::TeleportToTransform() {
     const Frame2D f = Frame2D::Of(*transform());
-    body_->SetTransform(::ToB2(f.position), f.angle);
+    const float angle = NearestTurn(f.angle, body_->GetAngle());
+    body_->SetTransform(::ToB2(f.position), angle);
     body_->SetAwake(true);
     syncedPosition_ = f.position;
-    syncedAngle_ = f.angle;
+    syncedAngle_ = angle;
     syncedVersion_ = transform()->poseVersion();
     const int d = Depth();
     if (d != depth_) {
@@ -454,12 +465,22 @@ bool Rigidbody2D::WriteBack() {
 void Rigidbody2D::WriteTransform(Vector2 p, float angle) {
     Transform* t = transform();
     const float turn = angle - syncedAngle_;
-    if (!t->parent()) {
+    const Transform* parent = t->parent();
+    const Vector3 ps = parent ? parent->lossyScale() : Vector3::one();
+    if (!parent) {
         t->SetLocalPosition({p.x, p.y, t->localPosition().z});
         if (turn != 0) t->SetLocalRotation(TurnAboutZ(t->localRotation(), turn));
-    } else {
+    } else if (ps.x == 0 || ps.y == 0 || ps.z == 0) {
         t->SetPosition({p.x, p.y, t->position().z});
         if (turn != 0) t->SetRotation(TurnAboutZ(t->rotation(), turn));
+    } else {
+        // Into the parent's space without building matrices: this runs for every moving body each step.
+        const Vector3 pp = parent->position();
+        const Quaternion pq = parent->rotation();
+        const Vector3 was = pp + pq * Vector3::Scale(ps, t->localPosition());
+        const Vector3 local = pq.inverse() * (Vector3{p.x, p.y, was.z} - pp);
+        t->SetLocalPosition({local.x / ps.x, local.y / ps.y, local.z / ps.z});
+        if (turn != 0) t->SetLocalRotation(pq.inverse() * TurnAboutZ(pq * t->localRotation(), turn));
     }
     syncedPosition_ = p;
     syncedAngle_ = angle;

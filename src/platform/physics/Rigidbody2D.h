@@ -144,6 +144,7 @@ private:
     unsigned long long syncedVersion_ = 0;
     Vector2 syncedPosition_;
     float syncedAngle_ = 0;  // radians, Box2D's running angle
+    float runningAngle_ = 0;  // a copy's original's running angle, for the copy's first pose
     int depth_ = 0;
     struct Move {
         bool position = false, rotation = false;
