@@ -106,6 +106,9 @@ struct BadScene {
     std::vector<std::string> mentions;  // what the message must name
 };
 
+// Test listings show the case's name rather than its bytes.
+void PrintTo(const BadScene& bad, std::ostream* os) { *os << bad.name; }
+
 class MalformedScenes : public Scenes, public ::testing::WithParamInterface<BadScene> {};
 
 TEST_P(MalformedScenes, FailWithOneMessageNamingFileObjectAndField) {
