@@ -73,8 +73,8 @@ TEST_F(CatalogueFile, ASceneGivesClipsVolumesAndTheCharacterVoiceList) {
 
 // The shipped catalogue against the clips the build synthesised from the shipped recipes.
 TEST_F(Catalogue, TheShippedCatalogueFindsEverySynthesisedClipAndRidesOnThePersistentObject) {
-    WriteFile("Splash.json", R"({"objects": [{"prefab": "Managers/GeneralManager",
-        "children": [{"prefab": "Managers/Audio"}]}]})");
+    // The persistent manager prefab carries the audio object as its child.
+    WriteFile("Splash.json", R"({"objects": [{"prefab": "Managers/GeneralManager"}]})");
     WriteFile("Next.json", R"({"objects": []})");
     SceneManager::AddSceneDirectory(scratch);
     engine->LoadSceneNow(scratch / "Splash.json", "Splash", -1);
