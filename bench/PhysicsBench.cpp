@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
 #include "platform/physics/PhysicsWorld2D.h"
@@ -149,7 +150,8 @@ void Wheel(b2World& w, b2Body* tractor, b2Body* wheel, b2Vec2 anchor) {
     w.CreateJoint(&def);
 }
 
-void BuildWithBox2D(b2World& w) {
+// Returns the tractor.
+b2Body* BuildWithBox2D(b2World& w) {
     Ground(w);
     b2Body* tractor = Body(w, b2_dynamicBody, {0, 1.5f});
     Box(tractor, 3, 1);
@@ -184,6 +186,7 @@ void BuildWithBox2D(b2World& w) {
         Box(p, 2, 0.5f);
         SetMass(p, 5);
     }
+    return tractor;
 }
 
 // Box2D alone with the contact listener any game needs (a count per begun contact).
@@ -197,12 +200,13 @@ void BM_PhysicsStepBox2DAlone(benchmark::State& state) {
     b2World world(b2Vec2(0, -9.81f));
     CountingListener listener;
     world.SetContactListener(&listener);
-    BuildWithBox2D(world);
+    const b2Body* tractor = BuildWithBox2D(world);
     for (auto _ : state) {
         world.Step(kDt, 8, 3);
         benchmark::ClobberMemory();
     }
     state.counters["bodies"] = world.GetBodyCount();
+    state.counters["tractorX"] = tractor->GetPosition().x;  // the same drive in both
 }
 BENCHMARK(BM_PhysicsStepBox2DAlone)->Iterations(kSteps)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -219,6 +223,7 @@ void BM_PhysicsStepThroughTheLayer(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     state.counters["bodies"] = PhysicsWorld2D::Get().world().GetBodyCount();
+    state.counters["tractorX"] = GameObject::Find("Tractor")->transform()->position().x;
     std::filesystem::remove(file);
 }
 BENCHMARK(BM_PhysicsStepThroughTheLayer)->Iterations(kSteps)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -6,6 +6,7 @@
 #include <box2d/b2_body.h>
 
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/physics/Frame2D.h"
 #include "platform/physics/Rigidbody2D.h"
 
@@ -176,4 +177,40 @@ TEST_F(Bodies, BodiesInsideTurnedScaledParentsAndInsideOtherBodiesWriteTheirWorl
     const float a = Get<Rigidbody2D>("Holder/Cart")->rotation() * 3.14159265f / 180;
     EXPECT_NEAR(Pos("Holder/Cart/Wheel").x - Pos("Holder/Cart").x, std::sin(a), 2e-3f);
     EXPECT_NEAR(Pos("Holder/Cart/Wheel").y - Pos("Holder/Cart").y, -std::cos(a), 2e-3f);
+}
+
+TEST_F(Bodies, WorldIsMadeOnlyForPhysicsAndABodyAddedLaterTakesOverStaticColliders) {
+    LoadObjects(R"({"name": "Plain", "components": [{"type": "ContactLog"}]})");
+    Steps(3);
+    EXPECT_EQ(PhysicsWorld2D::Peek(), nullptr) << "a scene without physics has no world";
+
+    GameObject* crate = GameObject::Create("Crate");
+    crate->transform()->SetPosition({0, 5, 0});
+    crate->AddComponent<BoxCollider2D>();
+    ASSERT_NE(PhysicsWorld2D::Peek(), nullptr);
+    EXPECT_EQ(PhysicsWorld2D::Get().staticColliders().size(), 1u);
+    Steps(5);
+    EXPECT_EQ(crate->transform()->position().y, 5) << "static";
+    crate->AddComponent<Rigidbody2D>();
+    EXPECT_TRUE(PhysicsWorld2D::Get().staticColliders().empty()) << "the collider moved onto the new body";
+    Steps(5);
+    EXPECT_LT(crate->transform()->position().y, 5) << "and falls with it";
+}
+
+TEST_F(Bodies, ColliderMovedUnderAnotherBodyJoinsIt) {
+    LoadObjects(R"(
+        {"name": "Cart", "components": [{"type": "Rigidbody2D", "gravityScale": 0, "velocity": [2, 0]},
+                                        {"type": "BoxCollider2D"}]},
+        {"name": "Sign", "position": [0, 3, 0], "components": [{"type": "BoxCollider2D", "size": [0.5, 0.5]}]})");
+    Find("Sign")->transform()->SetParent(Find("Cart")->transform());
+    Steps(25);
+    EXPECT_EQ(Get<Collider2D>("Cart/Sign")->attachedRigidbody(), Get<Rigidbody2D>("Cart"));
+    EXPECT_NEAR(Pos("Cart/Sign").x, 1, 1e-3f) << "carried along";
+    EXPECT_TRUE(Get<Collider2D>("Cart/Sign")->OverlapPoint({1, 3}));
+    EXPECT_FALSE(Get<Collider2D>("Cart/Sign")->OverlapPoint({0, 3}));
+
+    Find("Cart/Sign")->transform()->SetParent(nullptr);
+    Steps(25);
+    EXPECT_EQ(Get<Collider2D>("Sign")->attachedRigidbody(), nullptr) << "static again";
+    EXPECT_TRUE(Get<Collider2D>("Sign")->OverlapPoint({1, 3}));
 }

@@ -90,3 +90,23 @@ TEST_F(Callbacks, ObjectsDestroyedMeanwhileHearNothingMore) {
     EXPECT_FALSE(crate);
     EXPECT_TRUE(PhysicsWorld2D::Get().bodies().empty()) << "its body left the world with it";
 }
+
+TEST_F(Callbacks, SwitchingTriggerOrFreezingKeepsAStandingContact) {
+    LoadObjects(R"(
+        {"name": "Floor", "components": [{"type": "BoxCollider2D", "size": [4, 1]}]},
+        {"name": "Piece", "position": [0, 1, 0], "components": [
+            {"type": "Rigidbody2D"}, {"type": "BoxCollider2D"}, {"type": "ContactLog", "label": "piece"}]})");
+    Steps(20);
+    EXPECT_THAT(ContactJournal(), ElementsAre("piece:Collision:Floor"));
+    auto* rb = Get<Rigidbody2D>("Piece");
+    rb->SetConstraints(RigidbodyConstraints2D::FreezeAll);
+    Steps(5);
+    rb->SetConstraints(RigidbodyConstraints2D::None);
+    Steps(5);
+    EXPECT_EQ(ContactJournal().size(), 1u) << "freezing and freeing a resting piece starts no new contact";
+
+    Get<Collider2D>("Floor")->SetIsTrigger(true);
+    Steps(30);
+    EXPECT_LT(Pos("Piece").y, -0.5f) << "the floor no longer holds it";
+    EXPECT_EQ(ContactJournal().size(), 1u) << "the contact it had goes on, now as a trigger's";
+}

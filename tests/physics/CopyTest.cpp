@@ -114,4 +114,7 @@ TEST_F(Copies, DestroyingAHierarchyTakesItsBodiesAndJointsOutOfTheWorld) {
     EXPECT_EQ(world.GetJointCount(), 0);
     EXPECT_EQ(world.GetBodyCount(), bodies - 5);
     EXPECT_FALSE(Physics2D::Raycast({0, 3}, {0, -1}).rigidbody) << "only the ground is left to hit";
+
+    LoadObjects(R"({"name": "Other"})");
+    EXPECT_EQ(world.GetBodyCount(), 1) << "a scene unload takes the ground too; the world's own anchor stays";
 }

@@ -117,8 +117,9 @@ TEST_F(Queries, OverlapFindsTouchingAndOverlappingCollidersButNotItsOwn) {
     PhysicsWorld2D::Get().queriesHitTriggers = false;
     Get<Rigidbody2D>("Piece")->Overlap(found);
     EXPECT_THAT(found, UnorderedElementsAre(Get<Collider2D>("Ground"), Get<Collider2D>("Neighbour")));
+    EXPECT_EQ(Get<Collider2D>("Far")->Overlap(found), 1);
     Get<Collider2D>("Ground")->SetEnabled(false);
-    EXPECT_EQ(Get<Collider2D>("Far")->Overlap(found), 0);
+    EXPECT_EQ(Get<Collider2D>("Far")->Overlap(found), 0) << "a disabled collider is not there";
 }
 
 TEST_F(Queries, RayIntersectionMeetsShapesAtTheirObjectsDepth) {

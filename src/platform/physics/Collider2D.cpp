@@ -166,16 +166,23 @@ void Collider2D::Rebuild() {
 
 void Collider2D::RecordPose() { seenVersion_ = transform()->poseVersion(); }
 
+bool Collider2D::Rehomed() {
+    if (FindBody(nullptr) == body_) return false;
+    Detach();
+    Attach();
+    return true;
+}
+
 void Collider2D::CheckRelativePose() {
     const unsigned long long v = transform()->poseVersion();
     if (v == seenVersion_) return;
     seenVersion_ = v;
-    if (!CurrentFrame().SameAs(frame_)) Rebuild();
+    if (!Rehomed() && !CurrentFrame().SameAs(frame_)) Rebuild();
 }
 
 void Collider2D::SyncStaticPose() {
     const unsigned long long v = transform()->poseVersion();
-    if (v == seenVersion_) return;
+    if (v == seenVersion_ || Rehomed()) return;
     const Frame2D f = Frame2D::Of(*transform());
     if (std::fabs(f.scale.x - frame_.scale.x) > 1e-6f || std::fabs(f.scale.y - frame_.scale.y) > 1e-6f) {
         Rebuild();

@@ -89,8 +89,10 @@ private:
     void CreateFixtures();
     Rigidbody2D* FindBody(const Rigidbody2D* exclude) const;
     ShapeFrame CurrentFrame() const;
-    // Called by the body before each step: a collider moved against its body is rebuilt.
+    // Called by the body before each step: a collider moved against its body is rebuilt,
+    // one moved under another body (or out from under its own) changes body.
     void CheckRelativePose();
+    bool Rehomed();
     void RecordPose();
     // A static collider moved by game code moves its own body.
     void SyncStaticPose();

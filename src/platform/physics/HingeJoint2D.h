@@ -1,15 +1,10 @@
 #pragma once
 // A pin: the connected body turns about the anchor, optionally within angle
 // limits and driven by a motor. The wagons of the vehicle hang on these.
-#include "platform/physics/Joint2D.h"
-#include "platform/physics/JointMotor2D.h"
+#include "platform/physics/MotorizedJoint2D.h"
 
-class HingeJoint2D : public Joint2D {
+class HingeJoint2D : public MotorizedJoint2D {
 public:
-    JointMotor2D motor() const { return motor_; }
-    void SetMotor(JointMotor2D motor);
-    bool useMotor() const { return useMotor_; }
-    void SetUseMotor(bool use);
     JointAngleLimits2D limits() const { return limits_; }
     void SetLimits(JointAngleLimits2D limits);
     bool useLimits() const { return useLimits_; }
@@ -22,11 +17,10 @@ public:
 
 protected:
     b2Joint* CreateNative(b2World& world, const Frames& frames) override;
+    void ApplyMotor() override;
     void ValidateJoint() const override;
 
 private:
-    JointMotor2D motor_;
-    bool useMotor_ = false;
     JointAngleLimits2D limits_;
     bool useLimits_ = false;
 };

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/physics/Collision2D.h"
@@ -12,7 +11,6 @@
 #include "platform/physics/Joint2D.h"
 
 namespace {
-PhysicsWorld2D* gWorld = nullptr;
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
@@ -85,20 +83,7 @@ PhysicsWorld2D::PhysicsWorld2D() : world_(std::make_unique<b2World>(b2Vec2(0, -9
     ground_ = world_->CreateBody(&def);
 }
 
-PhysicsWorld2D::~PhysicsWorld2D() {
-    if (gWorld == this) gWorld = nullptr;
-}
-
-PhysicsWorld2D& PhysicsWorld2D::Get() {
-    if (!gWorld) {
-        auto world = std::make_unique<PhysicsWorld2D>();
-        gWorld = world.get();
-        Engine::Get().AddSystem(std::move(world));
-    }
-    return *gWorld;
-}
-
-PhysicsWorld2D* PhysicsWorld2D::Peek() { return gWorld; }
+PhysicsWorld2D::~PhysicsWorld2D() = default;
 
 void PhysicsWorld2D::JointGone(Joint2D* joint) { joint->NativeGone(); }
 
@@ -131,7 +116,10 @@ void PhysicsWorld2D::SyncTransforms() {
     const unsigned long long now = Transform::poseCounter();
     if (now == syncedCounter_) return;
     for (Rigidbody2D* b : bodies_) b->SyncFromTransform();
-    for (Collider2D* c : staticColliders_) c->SyncStaticPose();
+    // Backwards: a static collider moved under a body leaves this list.
+    for (size_t i = staticColliders_.size(); i-- > 0;) {
+        if (i < staticColliders_.size()) staticColliders_[i]->SyncStaticPose();
+    }
     syncedCounter_ = Transform::poseCounter();
 }
 

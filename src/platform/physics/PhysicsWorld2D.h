@@ -26,9 +26,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/EngineSystem.h"
 #include "platform/Vector2.h"
 #include "platform/physics/ContactRecorder.h"
+#include "platform/physics/OnDemandSystem.h"
 
 class b2Body;
 class b2World;
@@ -36,15 +36,12 @@ class Collider2D;
 class Joint2D;
 class Rigidbody2D;
 
-class PhysicsWorld2D final : public EngineSystem {
+// Get() makes the world on first use; Peek() finds it only if it exists (queries use
+// it, so that they never make one).
+class PhysicsWorld2D final : public OnDemandSystem<PhysicsWorld2D> {
 public:
     PhysicsWorld2D();
     ~PhysicsWorld2D() override;
-
-    // The world of the running engine, made and plugged in on first use.
-    static PhysicsWorld2D& Get();
-    // The world if one exists; queries use it so that they never make one.
-    static PhysicsWorld2D* Peek();
 
     void FixedStep(float dt) override;
 

@@ -3,17 +3,13 @@
 // the moves of 3D bodies, applied once per fixed step. Made on first use.
 #include <vector>
 
-#include "platform/EngineSystem.h"
+#include "platform/physics/OnDemandSystem.h"
 
 class Collider;
 class Rigidbody;
 
-class PhysicsWorld3D final : public EngineSystem {
+class PhysicsWorld3D final : public OnDemandSystem<PhysicsWorld3D> {
 public:
-    ~PhysicsWorld3D() override;
-    static PhysicsWorld3D& Get();
-    static PhysicsWorld3D* Peek();
-
     void FixedStep(float dt) override;
 
     void AddCollider(Collider* c);

@@ -489,5 +489,8 @@ void Rigidbody2D::WriteTransform(Vector2 p, float angle) {
 
 void Rigidbody2D::SyncFromTransform() {
     if (transform()->poseVersion() != syncedVersion_) TeleportToTransform();
-    for (Collider2D* c : colliders_) c->CheckRelativePose();
+    // Backwards: a collider that changes body leaves this list.
+    for (size_t i = colliders_.size(); i-- > 0;) {
+        if (i < colliders_.size()) colliders_[i]->CheckRelativePose();
+    }
 }

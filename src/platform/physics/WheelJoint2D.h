@@ -3,15 +3,10 @@
 // the anchor and slides along the suspension direction on a spring. With
 // `useMotor` the motor drives the wheel's turn relative to the body (a negative
 // motorSpeed rolls the vehicle towards +x).
-#include "platform/physics/Joint2D.h"
-#include "platform/physics/JointMotor2D.h"
+#include "platform/physics/MotorizedJoint2D.h"
 
-class WheelJoint2D : public Joint2D {
+class WheelJoint2D : public MotorizedJoint2D {
 public:
-    JointMotor2D motor() const { return motor_; }
-    void SetMotor(JointMotor2D motor);
-    bool useMotor() const { return useMotor_; }
-    void SetUseMotor(bool use);
     JointSuspension2D suspension() const { return suspension_; }
     void SetSuspension(JointSuspension2D suspension);
 
@@ -23,10 +18,9 @@ public:
 
 protected:
     b2Joint* CreateNative(b2World& world, const Frames& frames) override;
+    void ApplyMotor() override;
     void ValidateJoint() const override;
 
 private:
-    JointMotor2D motor_;
-    bool useMotor_ = false;
     JointSuspension2D suspension_;
 };
