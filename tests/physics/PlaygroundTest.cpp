@@ -73,15 +73,20 @@ TEST_F(Playground, DebugLinesShowShapesByBodyState) {
 }
 
 TEST_F(Playground, GameWritesTheDebugDrawingWithNoDisplay) {
-    const std::string file = (scratch / "debug.png").string();
-    const CommandResult run = RunCommand(std::string("SDL_VIDEODRIVER=offscreen ") + HAYRIDE_GAME_EXE +
-                                         " --headless --scene PhysicsPlayground --frames 120 --debug-draw --screenshot " + file);
-    ASSERT_EQ(run.status, 0) << run.output;
-    SDL_Surface* png = IMG_Load(file.c_str());
-    ASSERT_NE(png, nullptr) << IMG_GetError();
-    EXPECT_EQ(png->w, 1280);
-    EXPECT_EQ(png->h, 720);
-    EXPECT_GT(CountPixels(png, PhysicsDebugDraw::kStatic), 500) << "the ground";
-    EXPECT_GT(CountPixels(png, PhysicsDebugDraw::kAwake), 20) << "the vehicle, moving";
-    SDL_FreeSurface(png);
+    for (const char* mode : {"--headless", ""}) {  // with no window at all, and with an offscreen one
+        SCOPED_TRACE(*mode ? mode : "offscreen window");
+        const std::string file = (scratch / "debug.png").string();
+        const CommandResult run =
+            RunCommand(std::string("SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null ") + HAYRIDE_GAME_EXE + " " + mode +
+                       " --scene PhysicsPlayground --frames 120 --debug-draw --screenshot " + file);
+        ASSERT_EQ(run.status, 0) << run.output;
+        SDL_Surface* png = IMG_Load(file.c_str());
+        ASSERT_NE(png, nullptr) << IMG_GetError();
+        EXPECT_EQ(png->w, 1280);
+        EXPECT_EQ(png->h, 720);
+        EXPECT_GT(CountPixels(png, PhysicsDebugDraw::kStatic), 500) << "the ground";
+        EXPECT_GT(CountPixels(png, PhysicsDebugDraw::kAwake), 20) << "the vehicle, moving";
+        SDL_FreeSurface(png);
+        std::filesystem::remove(file);
+    }
 }

@@ -26,8 +26,9 @@ Color ColourOf(const b2Fixture& f) {
     return b.IsAwake() ? PhysicsDebugDraw::kAwake : PhysicsDebugDraw::kAsleep;
 }
 
-// Answers `--debug-draw --screenshot FILE` until a renderer offers something better.
-const AppHooks::Registration kScreenshot(10, [](const AppOptions& o, const std::string& file) {
+// Answers `--debug-draw --screenshot FILE`, ahead of the renderer's picture (priority 100),
+// which does not show the physics world yet.
+const AppHooks::Registration kScreenshot(200, [](const AppOptions& o, const std::string& file) {
     return o.debugDraw && PhysicsDebugDraw::Screenshot(file, 1280, 720);
 });
 }  // namespace

@@ -6,9 +6,9 @@
 //
 // Without a renderer the same lines go into a software picture:
 // RenderToPng draws a world rectangle into a PNG, and Screenshot frames what
-// moves. The game answers `--debug-draw --screenshot FILE` with it
-// (a screenshot provider of priority 10; a renderer that draws these lines
-// itself registers above it).
+// moves. The game answers `--debug-draw --screenshot FILE` with it (a
+// screenshot provider of priority 200, above the renderer's 100; once the
+// renderer draws these lines over the scene, this one can step below it).
 #include <box2d/b2_draw.h>
 
 #include <string>

@@ -1,13 +1,19 @@
 #pragma once
-// A half-line in world space: the pointer rays of the cameras.
+// The ray the cameras make and the 3D queries take. The engine's own
+// platform/Ray.h is the one definition once it is there; until then this one
+// stands in, with the same members.
+#if __has_include("platform/Ray.h")
+#include "platform/Ray.h"
+#else
 #include "platform/Vector3.h"
 
 struct Ray {
     Vector3 origin;
     Vector3 direction{0, 0, 1};  // unit length
 
-    Ray() = default;
-    Ray(Vector3 o, Vector3 d) : origin(o), direction(d.normalized()) {}
+    constexpr Ray() = default;
+    Ray(Vector3 origin_, Vector3 direction_) : origin(origin_), direction(direction_.normalized()) {}
 
-    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+    constexpr Vector3 GetPoint(float distance) const { return origin + direction * distance; }
 };
+#endif

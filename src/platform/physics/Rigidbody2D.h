@@ -18,6 +18,9 @@
 // weighs as an immovable mass for the solver, so whatever hits it stops. The
 // body stays of its type (a frozen dynamic body still reports Dynamic) and
 // keeps its contacts.
+//
+// A body whose object is inactive, or whose component is disabled, or that is
+// not `simulated`, keeps its state but takes no part in the world.
 #include <vector>
 
 #include "platform/Component.h"
