@@ -10,7 +10,7 @@ struct RaycastHit2D {
     Vector2 point;             // where the ray met the collider, world units
     Vector2 normal;            // the surface normal there (zero for a 3D ray's crossing)
     float distance = 0;        // from the ray's origin
-    float fraction = 0;        // distance as a fraction of the ray's length
+    float fraction = 0;        // distance as a fraction of the ray's length (0 for an unbounded ray)
     Collider2D* collider = nullptr;
     Rigidbody2D* rigidbody = nullptr;  // the collider's body, null when static
     Transform* transform = nullptr;    // the collider's object
