@@ -70,19 +70,25 @@ bool Mesh::SetVertices(std::vector<Vector3> vertices) {
         uv_.clear();
     }
     vertices_ = std::move(vertices);
+    ++version_;
     return true;
 }
 
 bool Mesh::SetNormals(std::vector<Vector3> normals) {
-    return SetChannel(normals_, std::move(normals), "normals", vertices_.size());
+    if (!SetChannel(normals_, std::move(normals), "normals", vertices_.size())) return false;
+    ++version_;
+    return true;
 }
 
 bool Mesh::SetUV(std::vector<Vector2> uv) {
-    return SetChannel(uv_, std::move(uv), "uv", vertices_.size());
+    if (!SetChannel(uv_, std::move(uv), "uv", vertices_.size())) return false;
+    ++version_;
+    return true;
 }
 
 void Mesh::SetSubMeshCount(int count) {
     subMeshes_.resize(static_cast<size_t>(std::max(count, 0)));
+    ++version_;
 }
 
 bool Mesh::SetTriangles(std::vector<int> indices, int submesh) {
@@ -97,6 +103,7 @@ bool Mesh::SetTriangles(std::vector<int> indices, int submesh) {
         return false;
     }
     subMeshes_[static_cast<size_t>(submesh)] = std::move(indices);
+    ++version_;
     return true;
 }
 
@@ -143,6 +150,7 @@ void Mesh::RecalculateNormals() {
     }
     for (Vector3& n : sums) n = Unit(n);
     normals_ = std::move(sums);
+    ++version_;
 }
 
 void Mesh::Optimize() {
@@ -153,7 +161,13 @@ void Mesh::Optimize() {
     subMeshes_.shrink_to_fit();
 }
 
-void Mesh::Clear() { *this = Mesh{}; }
+void Mesh::Clear() { Assign(Mesh{}); }
+
+void Mesh::Assign(Mesh&& other) {
+    const unsigned long long version = version_;
+    *this = std::move(other);
+    version_ = version + 1;
+}
 
 void Mesh::CombineMeshes(const std::vector<CombineInstance>& entries, bool mergeSubMeshes) {
     std::vector<const std::vector<int>*> sources(entries.size());
@@ -188,7 +202,7 @@ void Mesh::CombineMeshes(const std::vector<CombineInstance>& entries, bool merge
         for (int index : *sources[k]) target.push_back(base + index);
     }
     out.RecalculateBounds();
-    *this = std::move(out);
+    Assign(std::move(out));
 }
 
 int Mesh::HighestIndex() const {

@@ -65,12 +65,19 @@ public:
     // name this mesh itself.
     void CombineMeshes(const std::vector<CombineInstance>& entries, bool mergeSubMeshes);
 
+    // Changes whenever vertices, normals, uv or triangles change, so whoever
+    // keeps a copy of the data elsewhere (GPU buffers) knows when to refresh it.
+    unsigned long long version() const { return version_; }
+
 private:
     int HighestIndex() const;
+    // Replaces the contents with `other`'s, still counting as a change of this mesh.
+    void Assign(Mesh&& other);
 
     std::vector<Vector3> vertices_;
     std::vector<Vector3> normals_;
     std::vector<Vector2> uv_;
     std::vector<std::vector<int>> subMeshes_ = std::vector<std::vector<int>>(1);
     Bounds bounds_;
+    unsigned long long version_ = 0;
 };

@@ -2,6 +2,15 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "platform/Input.h"
 #include "platform/Log.h"
 
@@ -24,6 +33,36 @@ KeyCode ToKeyCode(SDL_Keycode k) {
 }
 
 int ToButton(Uint8 b) { return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : 2; }
+
+// SDL unloads the GL libraries (EGL or GLX, the dispatch layers, Mesa's DRI
+// driver) when the window closes. Reloading them for the next window buys
+// nothing, and once unloaded their one-time allocations look leaked and
+// their thread-local blocks go stale, which leak checkers trip over. So they
+// stay loaded for the life of the process.
+bool IsGlLibrary(std::string_view path) {
+    const std::string_view name = path.substr(path.find_last_of('/') + 1);
+    if (name.ends_with("_dri.so")) return true;
+    for (std::string_view prefix : {"libEGL", "libGL", "libglapi", "libgbm"}) {
+        if (name.starts_with(prefix)) return true;
+    }
+    return false;
+}
+
+void KeepGlLibrariesLoaded() {
+#if defined(__GLIBC__)
+    std::vector<std::string> libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* out) {
+            if (info->dlpi_name && IsGlLibrary(info->dlpi_name)) {
+                static_cast<std::vector<std::string>*>(out)->emplace_back(info->dlpi_name);
+            }
+            return 0;
+        },
+        &libraries);
+    // Outside the iteration, which holds the loader's lock.
+    for (const std::string& l : libraries) dlopen(l.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
+}
 }  // namespace
 
 Window* Window::Current() { return gCurrent; }
@@ -53,6 +92,7 @@ std::unique_ptr<Window> Window::Open(const Options& options) {
         Log::Error(std::string("no OpenGL 3.3 context: ") + SDL_GetError());
         return nullptr;
     }
+    KeepGlLibrariesLoaded();
     SDL_GL_SetSwapInterval(1);
     w->width_ = options.width;
     w->height_ = options.height;
@@ -61,10 +101,25 @@ std::unique_ptr<Window> Window::Open(const Options& options) {
 }
 
 Window::~Window() {
+    if (glContext_) {
+        SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(glContext_));
+        // Listeners may remove themselves while being told.
+        auto listeners = std::move(closeListeners_);
+        for (auto& [id, listener] : listeners) listener();
+    }
     if (gCurrent == this) gCurrent = nullptr;
     if (glContext_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(glContext_));
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int Window::AddCloseListener(std::function<void()> listener) {
+    closeListeners_.emplace_back(++nextListener_, std::move(listener));
+    return nextListener_;
+}
+
+void Window::RemoveCloseListener(int id) {
+    std::erase_if(closeListeners_, [id](const auto& entry) { return entry.first == id; });
 }
 
 int Window::drawableWidth() const {

@@ -2,8 +2,10 @@
 // The game window: SDL2 with an OpenGL 3.3 core context, resizable, full screen
 // on F11, vsync. Pumps SDL events into Input. An offscreen window (SDL's
 // offscreen video driver) serves screenshots on machines with no display.
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 
@@ -33,10 +35,17 @@ public:
     // The window being drawn into, if any.
     static Window* Current();
 
+    // Called just before the GL context goes away, while it is still current,
+    // so whoever holds GL objects can release them. Returns an id for removal.
+    int AddCloseListener(std::function<void()> listener);
+    void RemoveCloseListener(int id);
+
 private:
     Window() = default;
     SDL_Window* window_ = nullptr;
     void* glContext_ = nullptr;
     int width_ = 0, height_ = 0;
     bool fullscreen_ = false;
+    std::vector<std::pair<int, std::function<void()>>> closeListeners_;
+    int nextListener_ = 0;
 };

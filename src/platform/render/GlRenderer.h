@@ -1,0 +1,66 @@
+#pragma once
+// The OpenGL 3.3 backend. Frames are drawn into an off-screen target and
+// copied to the window at EndFrame, so Capture can read the last finished
+// frame at any time. Meshes are drawn lit by one directional light; quads
+// (sprites, particles, glyphs, UI) go through one batch, and untextured quads
+// sample the glyph atlas's white patch, so plain panels and text batch together.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/Renderer.h"
+
+class Window;
+class Shader;
+class GpuMeshes;
+class GpuTextures;
+class QuadBatch;
+class FrameTarget;
+
+class GlRenderer : public Renderer {
+public:
+    // Needs the window's GL context current; null and `error` set when the
+    // context cannot run the shaders.
+    static std::unique_ptr<GlRenderer> Create(Window& window, std::string& error);
+    ~GlRenderer() override;
+
+    void BeginFrame(const FrameInfo& frame) override;
+    void SetCamera(const CameraView& view) override;
+    void DrawMesh(const MeshDraw& draw, bool transparent) override;
+    void DrawQuads(const Matrix4x4& model, std::span<const Quad> quads) override;
+    void DrawQuad2D(const Quad& quad) override;
+    void DrawText2D(const TextDraw& line) override;
+    void DrawQuadInWorld(const Matrix4x4& model, const Quad& quad) override;
+    void SetClipRect2D(std::optional<ClipRect> rect) override;
+    void EndFrame() override;
+    std::optional<PixelBuffer> Capture() override;
+
+private:
+    enum class Pass { None, Opaque, Blended, Overlay2D, OverlayWorld };
+    struct Overlay {
+        bool inWorld = false;
+        bool isClip = false;
+        Matrix4x4 model;
+        Quad quad;
+        std::optional<ClipRect> clip;
+    };
+    struct Gpu;
+
+    explicit GlRenderer(Window& window);
+    void SetPass(Pass pass);
+    void AddQuad(const Matrix4x4& model, const Quad& q);
+    void DrawOverlay();
+    void ApplyClip(const std::optional<ClipRect>& clip);
+    void ReleaseGpu();
+
+    Window& window_;
+    int closeListener_ = 0;
+    std::unique_ptr<Gpu> gpu_;
+    FrameInfo frame_;
+    CameraView view_;
+    Pass pass_ = Pass::None;
+    std::vector<Overlay> overlay_;
+    bool inFrame_ = false;
+    bool meshViewSet_ = false;  // the mesh shader has this frame's view
+    long long frames_ = 0;
+};

@@ -1,0 +1,20 @@
+#include "platform/render/MeshFilter.h"
+
+#include "platform/Schema.h"
+
+HAYRIDE_COMPONENT(MeshFilter);
+
+void MeshFilter::Describe(Schema<MeshFilter>& s) { s.Field("sharedMesh", &MeshFilter::sharedMesh); }
+
+std::shared_ptr<Mesh> MeshFilter::mesh() {
+    if (!sharedMesh || sharedMesh != own_.lock()) {
+        sharedMesh = sharedMesh ? std::make_shared<Mesh>(*sharedMesh) : std::make_shared<Mesh>();
+        own_ = sharedMesh;
+    }
+    return sharedMesh;
+}
+
+void MeshFilter::SetMesh(std::shared_ptr<Mesh> m) {
+    sharedMesh = std::move(m);
+    own_ = sharedMesh;
+}

@@ -1,0 +1,66 @@
+#include "platform/render/RenderSystem.h"
+
+#include "platform/AppHooks.h"
+#include "platform/AppOptions.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Window.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Drawable.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/NullRenderer.h"
+#include "platform/render/RenderQueue.h"
+#include "platform/render/Screen.h"
+#include "platform/render/Screenshot.h"
+
+namespace {
+void AddRenderSystem(Engine& engine, const AppOptions&, Window* window) {
+    if (!window) return;
+    std::string error;
+    std::unique_ptr<Renderer> renderer = GlRenderer::Create(*window, error);
+    if (!renderer) {
+        Log::Error("drawing is off: " + error);
+        renderer = std::make_unique<NullRenderer>();
+    }
+    engine.AddSystem(std::make_unique<RenderSystem>(std::move(renderer)));
+}
+
+bool WriteScreenshot(const AppOptions&, const std::string& file) {
+    RenderSystem* system = RenderSystem::Get();
+    if (!system) return false;
+    std::string error;
+    if (system->SaveScreenshot(file, error)) return true;
+    Log::Error(error);
+    return false;
+}
+
+const AppHooks::Registration kStartup(AddRenderSystem);
+const AppHooks::Registration kScreenshot(100, WriteScreenshot);
+}  // namespace
+
+RenderSystem::RenderSystem(std::unique_ptr<Renderer> renderer) : renderer_(std::move(renderer)) {}
+
+RenderSystem* RenderSystem::Get() { return Engine::Exists() ? Engine::Get().GetSystem<RenderSystem>() : nullptr; }
+
+void RenderSystem::Render() {
+    Camera* camera = Camera::main();
+    renderer_->BeginFrame({Screen::width(), Screen::height(), camera ? camera->backgroundColor : Color::black()});
+    if (!camera) return;
+    const CameraView view = CameraView::Of(*camera);
+    renderer_->SetCamera(view);
+    RenderQueue queue(view);
+    for (Drawable* d : GameObject::FindObjectsOfType<Drawable>()) d->Submit(queue);
+    queue.DrawTo(*renderer_);
+}
+
+void RenderSystem::EndOfFrame() { renderer_->EndFrame(); }
+
+bool RenderSystem::SaveScreenshot(const std::string& file, std::string& error) {
+    const std::optional<PixelBuffer> image = renderer_->Capture();
+    if (!image) {
+        error = "no picture of the last frame to write to " + file + " (nothing was drawn)";
+        return false;
+    }
+    return Screenshot::SavePng(*image, file, error);
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The size of the screen in pixels, as pointer positions and cameras count
+// them: the window's size when there is one, otherwise a size set for runs
+// without a window (1280x720 unless changed).
+class Screen {
+public:
+    static int width();
+    static int height();
+    // Used only while no window exists (headless runs and tests).
+    static void SetSize(int width, int height);
+};

@@ -1,0 +1,72 @@
+#include "platform/render/Shader.h"
+
+#include <vector>
+
+namespace {
+GLuint Compile(GLenum stage, const char* source, std::string& error) {
+    GLuint s = glCreateShader(stage);
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (ok) return s;
+    GLint length = 0;
+    glGetShaderiv(s, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> log(static_cast<size_t>(std::max(length, 1)));
+    glGetShaderInfoLog(s, length, nullptr, log.data());
+    error = std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + log.data();
+    glDeleteShader(s);
+    return 0;
+}
+}  // namespace
+
+std::unique_ptr<Shader> Shader::Build(const char* vertexSource, const char* fragmentSource, std::string& error) {
+    GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, error);
+    if (!vs) return nullptr;
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
+    if (!fs) {
+        glDeleteShader(vs);
+        return nullptr;
+    }
+    std::unique_ptr<Shader> shader(new Shader());
+    shader->program_ = glCreateProgram();
+    glAttachShader(shader->program_, vs);
+    glAttachShader(shader->program_, fs);
+    glLinkProgram(shader->program_);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(shader->program_, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetProgramInfoLog(shader->program_, sizeof log, nullptr, log);
+        error = std::string("shader link: ") + log;
+        return nullptr;
+    }
+    return shader;
+}
+
+Shader::~Shader() {
+    if (program_) glDeleteProgram(program_);
+}
+
+GLint Shader::Location(const char* name) {
+    auto it = locations_.find(name);
+    if (it != locations_.end()) return it->second;
+    const GLint at = glGetUniformLocation(program_, name);
+    locations_.emplace(name, at);
+    return at;
+}
+
+void Shader::Set(const char* name, const Matrix4x4& m) { glUniformMatrix4fv(Location(name), 1, GL_FALSE, m.m.data()); }
+void Shader::Set(const char* name, const Color& c) { glUniform4f(Location(name), c.r, c.g, c.b, c.a); }
+void Shader::Set(const char* name, Vector3 v) { glUniform3f(Location(name), v.x, v.y, v.z); }
+void Shader::Set(const char* name, int v) { glUniform1i(Location(name), v); }
+
+void Shader::SetNormalMatrix(const char* name, const Matrix4x4& m) {
+    const Matrix4x4 inv = m.inverse();
+    // Transposed inverse, column-major: column c holds row c of the inverse.
+    const float n[9] = {inv.at(0, 0), inv.at(0, 1), inv.at(0, 2), inv.at(1, 0), inv.at(1, 1),
+                        inv.at(1, 2), inv.at(2, 0), inv.at(2, 1), inv.at(2, 2)};
+    glUniformMatrix3fv(Location(name), 1, GL_FALSE, n);
+}

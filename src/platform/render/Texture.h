@@ -1,0 +1,52 @@
+#pragma once
+// A picture in memory, ready for drawing: RGBA with premultiplied alpha (so
+// filtering never darkens transparent edges). Pictures load through
+// SDL2_image, SVG included, and are shared: loading one path twice gives the
+// same texture. Drawing backends upload it and watch version() for changes.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Color.h"
+
+struct SDL_Surface;
+
+class Texture {
+public:
+    // `pixels` are straight-alpha RGBA, width * height * 4 bytes, first row at the top.
+    Texture(std::string name, int width, int height, const std::vector<uint8_t>& pixels);
+
+    // A picture resource ("pistas/Level3-1"): PNG or SVG under the resources
+    // folder. Null when missing; null with the reason logged when unreadable.
+    static std::shared_ptr<Texture> Load(std::string_view resourcePath);
+    // A picture file; null and `error` set when it cannot be read.
+    static std::shared_ptr<Texture> LoadFile(const std::filesystem::path& file, std::string& error);
+    static std::shared_ptr<Texture> FromSurface(std::string name, SDL_Surface* surface);
+
+    const std::string& name() const { return name_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Premultiplied RGBA, first row at the top.
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    // The straight-alpha colour of a texel (x right, y down from the top row).
+    Color GetPixel(int x, int y) const;
+    // Pictures get mipmaps; glyph pages and other pixel-exact images do not.
+    bool mipmaps() const { return mipmaps_; }
+    void SetMipmaps(bool on) { mipmaps_ = on; }
+
+    // For textures drawn into after creation (the glyph atlas).
+    uint8_t* mutablePixels() { return pixels_.data(); }
+    void MarkChanged() { ++version_; }
+    unsigned long long version() const { return version_; }
+
+private:
+    std::string name_;
+    int width_;
+    int height_;
+    std::vector<uint8_t> pixels_;
+    bool mipmaps_ = true;
+    unsigned long long version_ = 0;
+};
