@@ -156,7 +156,8 @@ float FontLibrary::AppendQuads(const TextDraw& run, std::vector<Quad>& out) {
         const FontFace::Glyph& g = face->Rasterised(cp, atlas_);
         if (g.page >= 0) {
             Quad q;
-            q.min = {run.origin.x + (pen + g.left) * scale, baseline + (g.top - g.height) * scale};
+            // Whole pixels keep the glyph's texels on the screen's pixels: sharp, not smeared.
+            q.min = {std::round(run.origin.x + (pen + g.left) * scale), std::round(baseline + (g.top - g.height) * scale)};
             q.size = {g.width * scale, g.height * scale};
             q.texture = atlas_.Page(g.page);
             q.color = run.color;

@@ -132,7 +132,7 @@ void GlRenderer::SetCamera(const CameraView& view) {
 
 void GlRenderer::SetPass(Pass pass) {
     if (pass == pass_) return;
-    current_.drawCalls += gpu_->batch.Flush();
+    gpu_->batch.Flush();
     pass_ = pass;
     const bool blend = pass != Pass::Opaque;
     if (blend) {
@@ -154,7 +154,7 @@ void GlRenderer::DrawMesh(const MeshDraw& draw, bool transparent) {
     if (!inFrame_) return;
     SetPass(transparent ? Pass::Blended : Pass::Opaque);
     // Quads waiting in the batch were handed in before this mesh.
-    current_.drawCalls += gpu_->batch.Flush();
+    gpu_->batch.Flush();
     bool uploaded = false;
     const GpuMeshes::Buffers* b = gpu_->meshes.Get(draw.mesh, uploaded);
     current_.uploads += uploaded;
@@ -226,7 +226,7 @@ void GlRenderer::DrawQuadInWorld(const Matrix4x4& model, const Quad& quad) {
 void GlRenderer::SetClipRect2D(std::optional<ClipRect> rect) { overlay_.push_back({false, true, {}, {}, rect}); }
 
 void GlRenderer::ApplyClip(const std::optional<ClipRect>& clip) {
-    current_.drawCalls += gpu_->batch.Flush();
+    gpu_->batch.Flush();
     if (!clip) {
         glDisable(GL_SCISSOR_TEST);
         return;
@@ -250,14 +250,15 @@ void GlRenderer::DrawOverlay() {
         gpu_->batch.SetViewProjection(o.inWorld ? view_.viewProjection : screen);
         AddQuad(o.inWorld ? o.model : Matrix4x4::identity(), o.quad);
     }
-    current_.drawCalls += gpu_->batch.Flush();
+    gpu_->batch.Flush();
     glDisable(GL_SCISSOR_TEST);
 }
 
 void GlRenderer::EndFrame() {
     if (inFrame_) {
-        current_.drawCalls += gpu_->batch.Flush();
+        gpu_->batch.Flush();
         DrawOverlay();
+        current_.drawCalls += gpu_->batch.TakeDrawCalls();
         gpu_->target.BlitToWindow(window_.drawableWidth(), window_.drawableHeight());
         if (++frames_ % kSweepEveryFrames == 0) {
             gpu_->meshes.Sweep();

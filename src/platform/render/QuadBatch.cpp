@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/render/Shader.h"
 
@@ -96,8 +97,10 @@ void QuadBatch::Add(const Matrix4x4& model, const Quad& q, GLuint texture, Vecto
     }
 }
 
-int QuadBatch::Flush() {
-    if (vertices_.empty()) return 0;
+int QuadBatch::TakeDrawCalls() { return std::exchange(drawCalls_, 0); }
+
+void QuadBatch::Flush() {
+    if (vertices_.empty()) return;
     shader_->Use();
     shader_->Set("uViewProj", viewProjection_);
     shader_->Set("uTex", 0);
@@ -110,5 +113,5 @@ int QuadBatch::Flush() {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
     vertices_.clear();
-    return 1;
+    ++drawCalls_;
 }

@@ -23,8 +23,10 @@ public:
     // `texture` is what the quad samples; `uvMin`/`uvMax` override the quad's own.
     void Add(const Matrix4x4& model, const Quad& q, GLuint texture, Vector2 uvMin, Vector2 uvMax);
     void SetViewProjection(const Matrix4x4& viewProjection);
-    // Draws what was collected; the number of draw calls made (0 or 1).
-    int Flush();
+    // Draws what was collected.
+    void Flush();
+    // Draw calls made since the last time this was asked.
+    int TakeDrawCalls();
 
 private:
     struct Vertex {
@@ -39,4 +41,5 @@ private:
     GLuint texture_ = 0;
     Matrix4x4 viewProjection_;
     std::vector<Vertex> vertices_;
+    int drawCalls_ = 0;
 };
