@@ -1,6 +1,7 @@
 #pragma once
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/Mesh.h"
 
@@ -13,4 +14,12 @@ class ObjWriter {
 public:
     static void Write(const Mesh& mesh, std::ostream& out);
     static std::string ToString(const Mesh& mesh);
+    // As Write, but every sub-mesh K (even a single one) gets "usemtl
+    // groupNames[K]"; "submeshK" stands in for a name that is missing.
+    static void Write(const Mesh& mesh, std::ostream& out,
+                      const std::vector<std::string>& groupNames);
+
+private:
+    static void WriteVertices(const Mesh& mesh, std::ostream& out);
+    static void WriteFaces(const Mesh& mesh, int submesh, std::ostream& out);
 };

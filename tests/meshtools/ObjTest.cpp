@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "meshtools/ObjReader.h"
@@ -22,6 +23,26 @@ TEST(ObjWriter, WritesVerticesThenOneBasedFaces) {
               "v -2 4 0\n"
               "f 1 2 3\n"
               "f 3 2 4\n");
+}
+
+TEST(ObjWriter, NamesEveryGroupWhenGivenNames) {
+    auto mesh = TwoTriangles();
+    mesh->SetSubMeshCount(3);  // sub-mesh 1 stays empty, sub-mesh 2 has no name given
+    mesh->SetTriangles({3, 2, 0}, 2);
+    std::ostringstream out;
+    ObjWriter::Write(*mesh, out, {"Wood", "Paint"});
+    const std::string faces = out.str().substr(out.str().find("usemtl"));
+    EXPECT_EQ(faces, "usemtl Wood\nf 1 2 3\nf 3 2 4\nusemtl Paint\nusemtl submesh2\nf 4 3 1\n");
+    std::string error;
+    auto back = ObjReader::Parse(out.str(), "named.obj", error);
+    ASSERT_TRUE(back) << error;
+    ASSERT_EQ(back->subMeshCount(), 3);
+    for (int s = 0; s < 3; ++s) EXPECT_EQ(back->GetTriangles(s), mesh->GetTriangles(s));
+
+    auto single = TwoTriangles();
+    std::ostringstream one;
+    ObjWriter::Write(*single, one, {"Wood"});
+    EXPECT_NE(one.str().find("usemtl Wood\nf 1 2 3\n"), std::string::npos) << "even a single group is named";
 }
 
 TEST(ObjReader, ReadsBackWhatTheWriterWrote) {

@@ -1,0 +1,14 @@
+#include "meshtools/ExtrudeOnLoad.h"
+
+#include "meshtools/ExtrudeSprite.h"
+#include "platform/Schema.h"
+
+HAYRIDE_COMPONENT(ExtrudeOnLoad);
+
+void ExtrudeOnLoad::Describe(Schema<ExtrudeOnLoad>&) {}
+
+void ExtrudeOnLoad::Awake() {
+    for (ExtrudeSprite* sprite : gameObject()->GetComponentsInChildren<ExtrudeSprite>(true)) {
+        sprite->Extrude();
+    }
+}

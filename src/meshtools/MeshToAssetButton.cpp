@@ -1,0 +1,7 @@
+#include "meshtools/MeshToAssetButton.h"
+
+#include "platform/Schema.h"
+
+HAYRIDE_COMPONENT(MeshToAssetButton);
+
+void MeshToAssetButton::Describe(Schema<MeshToAssetButton>&) {}
