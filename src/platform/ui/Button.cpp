@@ -1,0 +1,14 @@
+#include "platform/ui/Button.h"
+
+#include "platform/Schema.h"
+
+HAYRIDE_COMPONENT(Button);
+
+void Button::Describe(Schema<Button>& s) {
+    s.Inherit<Selectable>();
+    s.Field("onClick", &Button::onClick);
+}
+
+void Button::OnPointerClick(const PointerEventData&) {
+    if (isActiveAndEnabled() && IsInteractable()) BoundCall::InvokeAll(onClick);
+}

@@ -1,0 +1,172 @@
+#include "platform/ui/EventSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Ray.h"
+#include "platform/Schema.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/IPointerClickHandler.h"
+#include "platform/ui/IPointerDownHandler.h"
+#include "platform/ui/IPointerEnterHandler.h"
+#include "platform/ui/IPointerExitHandler.h"
+#include "platform/ui/IPointerUpHandler.h"
+
+HAYRIDE_COMPONENT(EventSystem);
+
+void EventSystem::Describe(Schema<EventSystem>&) {}
+
+namespace {
+
+template <class Handler>
+bool Handles(const GameObject* obj) {
+    for (const auto& c : obj->components()) {
+        if (c->isActiveAndEnabled() && !c->IsDestroyPending() && dynamic_cast<Handler*>(c.get())) return true;
+    }
+    return false;
+}
+
+// The nearest object from `start` up the hierarchy that handles the event.
+template <class Handler>
+GameObject* FindHandler(GameObject* start) {
+    for (GameObject* o = start; o; o = o->parentObject()) {
+        if (Handles<Handler>(o)) return o;
+    }
+    return nullptr;
+}
+
+// Every handler on the object; handlers may destroy or deactivate anything.
+template <class Handler, class Call>
+void Execute(GameObject* obj, Call&& call) {
+    if (!obj) return;
+    std::vector<Ref<Component>> handlers;
+    for (const auto& c : obj->components()) {
+        if (dynamic_cast<Handler*>(c.get())) handlers.emplace_back(c.get());
+    }
+    for (auto& ref : handlers) {
+        Component* c = ref.get();
+        if (c && c->isActiveAndEnabled() && !c->IsDestroyPending()) call(*dynamic_cast<Handler*>(c));
+    }
+}
+
+std::vector<GameObject*> Chain(GameObject* top) {
+    std::vector<GameObject*> chain;
+    for (GameObject* o = top; o; o = o->parentObject()) chain.push_back(o);
+    return chain;
+}
+
+}  // namespace
+
+void EventSystem::Ensure(Scene* scene) {
+    if (current_) return;
+    for (const auto& s : Engine::Get().loadedScenes()) {
+        for (GameObject* root : s->GetRootGameObjects()) {
+            if (root->GetComponentInChildren<EventSystem>(true)) return;
+        }
+    }
+    GameObject::Create("EventSystem", scene)->AddComponent<EventSystem>();
+}
+
+void EventSystem::OnEnable() {
+    if (!current_) current_ = this;
+}
+
+void EventSystem::OnDisable() {
+    if (current_ == this) current_ = nullptr;
+}
+
+std::vector<Graphic*> EventSystem::RaycastAll(Vector2 screenPosition) {
+    std::vector<Graphic*> hits;
+    const std::vector<Canvas*> canvases = Canvas::RootCanvases();
+    // Screen-space canvases lie over the world: they come first, the topmost first.
+    for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
+        if ((*c)->screenSpace()) CollectHits(**c, Vector3(screenPosition), hits);
+    }
+    // World-space canvases where the pointer's ray meets them, the nearest first.
+    const Camera* camera = Camera::main();
+    if (!camera) return hits;
+    const Ray ray = camera->ScreenPointToRay(Vector3(screenPosition));
+    std::vector<std::pair<float, Canvas*>> met;
+    for (Canvas* c : canvases) {
+        if (c->screenSpace()) continue;
+        const Vector3 normal = c->transform()->forward();
+        const float facing = Vector3::Dot(normal, ray.direction);
+        if (std::fabs(facing) < 1e-6f) continue;  // seen edge-on
+        const float distance = Vector3::Dot(c->transform()->position() - ray.origin, normal) / facing;
+        if (distance >= 0) met.emplace_back(distance, c);
+    }
+    std::stable_sort(met.begin(), met.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [distance, c] : met) CollectHits(*c, ray.GetPoint(distance), hits);
+    return hits;
+}
+
+void EventSystem::CollectHits(const Canvas& canvas, Vector3 point, std::vector<Graphic*>& hits) {
+    const std::vector<Graphic*> graphics = canvas.GraphicsInOrder();
+    for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
+        if (!(*g)->raycastTarget || !CanvasGroup::BlocksRaycastsAt((*g)->gameObject())) continue;
+        if ((*g)->HitTest(point)) hits.push_back(*g);
+    }
+}
+
+bool EventSystem::IsPointerOverGameObject() { return !RaycastAll(Input::mousePosition().xy()).empty(); }
+
+void EventSystem::Update() {
+    if (!current_) current_ = this;
+    if (current_ != this) return;
+    const Vector2 position = Input::mousePosition().xy();
+    pointer_.delta = seenPointer_ ? position - pointer_.position : Vector2{};
+    pointer_.position = position;
+    seenPointer_ = true;
+    const std::vector<Graphic*> hits = RaycastAll(position);
+    GameObject* top = hits.empty() ? nullptr : hits.front()->gameObject();
+    pointer_.pointerCurrentRaycast = top;
+    Ref<EventSystem> self(this);
+    UpdateHover(top);
+    if (!self) return;
+    if (Input::GetMouseButtonDown(0)) Press(top);
+    if (!self) return;
+    if (Input::GetMouseButtonUp(0)) Release(pointer_.pointerCurrentRaycast.get());
+}
+
+void EventSystem::UpdateHover(GameObject* top) {
+    const std::vector<GameObject*> now = Chain(top);
+    std::vector<Ref<GameObject>> before = std::move(hovered_);
+    hovered_.assign(now.begin(), now.end());
+    for (auto& old : before) {
+        GameObject* o = old.get();
+        if (o && std::find(now.begin(), now.end(), o) == now.end()) {
+            Execute<IPointerExitHandler>(o, [this](IPointerExitHandler& h) { h.OnPointerExit(pointer_); });
+        }
+    }
+    for (GameObject* o : now) {
+        const bool wasHovered = std::any_of(before.begin(), before.end(), [o](const Ref<GameObject>& r) { return r.get() == o; });
+        if (!wasHovered) Execute<IPointerEnterHandler>(o, [this](IPointerEnterHandler& h) { h.OnPointerEnter(pointer_); });
+    }
+}
+
+void EventSystem::Press(GameObject* top) {
+    // Who hears the release and the click is settled now, by what the press landed on.
+    upTarget_ = FindHandler<IPointerUpHandler>(top);
+    clickTarget_ = FindHandler<IPointerClickHandler>(top);
+    pointer_.pressPosition = pointer_.position;
+    pointer_.eligibleForClick = clickTarget_.get() != nullptr;
+    GameObject* down = FindHandler<IPointerDownHandler>(top);
+    pointer_.pointerPress = down ? down : clickTarget_.get();
+    Execute<IPointerDownHandler>(down, [this](IPointerDownHandler& h) { h.OnPointerDown(pointer_); });
+}
+
+void EventSystem::Release(GameObject* top) {
+    const Ref<GameObject> up = upTarget_, click = clickTarget_;
+    upTarget_ = clickTarget_ = nullptr;
+    Execute<IPointerUpHandler>(up.get(), [this](IPointerUpHandler& h) { h.OnPointerUp(pointer_); });
+    if (pointer_.eligibleForClick && click && click.get() == FindHandler<IPointerClickHandler>(top)) {
+        Execute<IPointerClickHandler>(click.get(), [this](IPointerClickHandler& h) { h.OnPointerClick(pointer_); });
+    }
+    pointer_.eligibleForClick = false;
+    pointer_.pointerPress = nullptr;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// Routes the pointer to the UI. Each frame it finds the topmost raycast-target
+// graphic under the pointer; a press goes to that element: its nearest press
+// handler up the hierarchy gets OnPointerDown, the nearest release handler
+// OnPointerUp when the pointer is let go (wherever it is then), and the nearest
+// click handler OnPointerClick if the release is over an element with the same
+// click handler. Hover sends enter and exit along the chain of ancestors.
+//
+// The UI does not consume the pointer: the game's own Input checks see every
+// press too (they ask IsPointerOverGameObject when a press on the UI should not
+// also act on the world). Mouse and touch are one pointer, the primary button.
+//
+// One per scene is enough; the first Canvas creates one when the scene has none.
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/ui/PointerEventData.h"
+
+class Canvas;
+class Graphic;
+class Scene;
+
+class EventSystem : public Component {
+public:
+    static EventSystem* current() { return current_.get(); }
+    // Makes sure some loaded scene has an event system; creates one in `scene` if not.
+    static void Ensure(Scene* scene);
+
+    // Raycast-target graphics under a screen point, topmost first: those of
+    // screen-space canvases, then those of world-space canvases that the main
+    // camera's ray through the point meets, nearest first.
+    static std::vector<Graphic*> RaycastAll(Vector2 screenPosition);
+    // The pointer is over a UI element that catches it.
+    static bool IsPointerOverGameObject();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    static void Describe(Schema<EventSystem>& s);
+
+private:
+    static void CollectHits(const Canvas& canvas, Vector3 point, std::vector<Graphic*>& hits);
+    void UpdateHover(GameObject* top);
+    void Press(GameObject* top);
+    void Release(GameObject* top);
+
+    PointerEventData pointer_;
+    Ref<GameObject> upTarget_;     // the release handler of what the press landed on
+    Ref<GameObject> clickTarget_;  // and its click handler
+    std::vector<Ref<GameObject>> hovered_;
+    bool seenPointer_ = false;
+    static inline Ref<EventSystem> current_;
+};

@@ -1,0 +1,11 @@
+#include "platform/ui/EventTrigger.h"
+
+#include "platform/Schema.h"
+
+HAYRIDE_COMPONENT(EventTrigger);
+
+void EventTrigger::Describe(Schema<EventTrigger>& s) {
+    s.Field("pointerDown", &EventTrigger::pointerDown);
+    s.Field("pointerUp", &EventTrigger::pointerUp);
+    s.Field("pointerClick", &EventTrigger::pointerClick);
+}

@@ -1,0 +1,108 @@
+#include "platform/ui/RectTransform.h"
+
+#include <cmath>
+
+#include "platform/Schema.h"
+#include "platform/ui/Canvas.h"
+
+HAYRIDE_COMPONENT(RectTransform);
+
+void RectTransform::Describe(Schema<RectTransform>& s) {
+    s.Field("anchorMin", &RectTransform::anchorMin);
+    s.Field("anchorMax", &RectTransform::anchorMax);
+    s.Field("anchoredPosition", &RectTransform::anchoredPosition);
+    s.Field("sizeDelta", &RectTransform::sizeDelta);
+    s.Field("pivot", &RectTransform::pivot);
+}
+
+Canvas* RectTransform::drivingCanvas() const {
+    Canvas* c = GetComponent<Canvas>();
+    return c && c->screenSpace() && c->isRootCanvas() ? c : nullptr;
+}
+
+RectTransform* RectTransform::parentRect() const {
+    Transform* p = transform()->parent();
+    return p ? p->GetComponent<RectTransform>() : nullptr;
+}
+
+bool RectTransform::placedByLayout() const { return !drivingCanvas() && parentRect(); }
+
+Rect RectTransform::rect() const {
+    if (Canvas* c = drivingCanvas()) {
+        const Vector2 size = c->size();
+        return {-size.x / 2, -size.y / 2, size.x, size.y};
+    }
+    Vector2 size = sizeDelta;
+    if (placedByLayout()) {
+        const Vector2 parent = parentRect()->rect().size();
+        size.x += (anchorMax.x - anchorMin.x) * parent.x;
+        size.y += (anchorMax.y - anchorMin.y) * parent.y;
+    }
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Vector2 RectTransform::localPivotPosition() const {
+    if (drivingCanvas()) return Canvas::ScreenSize() / 2;
+    if (!placedByLayout()) return transform()->localPosition().xy();
+    const Rect parent = parentRect()->rect();
+    const Vector2 low{parent.x + anchorMin.x * parent.width, parent.y + anchorMin.y * parent.height};
+    const Vector2 high{parent.x + anchorMax.x * parent.width, parent.y + anchorMax.y * parent.height};
+    const Vector2 reference{low.x + (high.x - low.x) * pivot.x, low.y + (high.y - low.y) * pivot.y};
+    return reference + anchoredPosition;
+}
+
+Matrix4x4 RectTransform::layoutToWorld() const {
+    if (Canvas* c = drivingCanvas()) {
+        const float s = c->ScaleFactor();
+        return Matrix4x4::TRS(Vector3(Canvas::ScreenSize() / 2), Quaternion::identity(), {s, s, 1});
+    }
+    if (!placedByLayout()) return transform()->localToWorldMatrix();
+    const Transform* t = transform();
+    const Vector2 p = localPivotPosition();
+    return parentRect()->layoutToWorld() *
+           Matrix4x4::TRS({p.x, p.y, t->localPosition().z}, t->localRotation(), t->localScale());
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+    const Rect r = rect();
+    const Matrix4x4 m = layoutToWorld();
+    return {m.MultiplyPoint3x4({r.xMin(), r.yMin(), 0}), m.MultiplyPoint3x4({r.xMin(), r.yMax(), 0}),
+            m.MultiplyPoint3x4({r.xMax(), r.yMax(), 0}), m.MultiplyPoint3x4({r.xMax(), r.yMin(), 0})};
+}
+
+bool RectTransform::WorldToLocal(Vector3 world, Vector2& local) const {
+    // Solve origin + ex * lx + ey * ly = world on the rectangle's own plane
+    // (least squares, so it also serves a canvas tilted in the world).
+    const Matrix4x4 m = layoutToWorld();
+    const Vector3 origin = m.MultiplyPoint3x4({0, 0, 0});
+    const Vector3 ex = m.MultiplyVector({1, 0, 0});
+    const Vector3 ey = m.MultiplyVector({0, 1, 0});
+    const Vector3 d = world - origin;
+    const float a = Vector3::Dot(ex, ex), b = Vector3::Dot(ex, ey), c = Vector3::Dot(ey, ey);
+    const float det = a * c - b * b;
+    if (std::fabs(det) < 1e-12f) return false;
+    const float px = Vector3::Dot(ex, d), py = Vector3::Dot(ey, d);
+    local = {(c * px - b * py) / det, (a * py - b * px) / det};
+    return true;
+}
+
+bool RectTransform::ContainsWorldPoint(Vector3 world) const {
+    Vector2 local;
+    return WorldToLocal(world, local) && rect().Contains(local);
+}
+
+void RectTransform::SyncTransform() {
+    Transform* t = transform();
+    if (Canvas* c = drivingCanvas()) {
+        const float s = c->ScaleFactor();
+        const Vector3 centre(Canvas::ScreenSize() / 2);
+        if (t->localPosition() != centre) t->SetLocalPosition(centre);
+        if (t->localScale() != Vector3{s, s, 1}) t->SetLocalScale({s, s, 1});
+        if (t->localRotation() != Quaternion::identity()) t->SetLocalRotation(Quaternion::identity());
+        return;
+    }
+    if (!placedByLayout()) return;
+    const Vector2 p = localPivotPosition();
+    const Vector3 now = t->localPosition();
+    if (now.x != p.x || now.y != p.y) t->SetLocalPosition({p.x, p.y, now.z});
+}

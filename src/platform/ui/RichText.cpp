@@ -1,0 +1,7 @@
+#include "platform/ui/RichText.h"
+
+#include "platform/Schema.h"
+
+HAYRIDE_COMPONENT(RichText);
+
+void RichText::Describe(Schema<RichText>& s) { s.Inherit<Label>(); }

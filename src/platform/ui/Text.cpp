@@ -1,0 +1,7 @@
+#include "platform/ui/Text.h"
+
+#include "platform/Schema.h"
+
+HAYRIDE_COMPONENT(Text);
+
+void Text::Describe(Schema<Text>& s) { s.Inherit<Label>(); }

@@ -1,0 +1,97 @@
+// Layout rectangles: anchors, pivots and sizes against the window, canvas
+// scaling, and the Transforms the layout drives.
+#include "UiTest.h"
+
+namespace {
+
+void ExpectRect(const Rect& got, const Rect& want, const std::string& what) {
+    constexpr float kTolerance = 0.01f;
+    EXPECT_NEAR(got.x, want.x, kTolerance) << what;
+    EXPECT_NEAR(got.y, want.y, kTolerance) << what;
+    EXPECT_NEAR(got.width, want.width, kTolerance) << what;
+    EXPECT_NEAR(got.height, want.height, kTolerance) << what;
+}
+
+struct WindowCase {
+    Vector2 screen;
+    float match;
+    Rect topRight, bottomCentre, frame;
+};
+
+}  // namespace
+
+class Layout : public UiTest {};
+
+TEST_F(Layout, AnchoredElementsFollowTheWindowAsItChanges) {
+    Load("Anchors");
+    auto* canvas = Get<Canvas>("Canvas");
+    // The reference is 1280x720; the last case matches half width, half height
+    // (scale sqrt 2 on a window twice as wide).
+    const float s = std::sqrt(2.f);
+    const WindowCase cases[] = {
+        {{1280, 720}, 0, {1170, 660, 100, 50}, {540, 20, 200, 40}, {20, 20, 1240, 680}},
+        {{1920, 1080}, 0, {1755, 990, 150, 75}, {810, 30, 300, 60}, {30, 30, 1860, 1020}},
+        {{1280, 1024}, 0, {1170, 964, 100, 50}, {540, 20, 200, 40}, {20, 20, 1240, 984}},
+        {{1600, 720}, 1, {1490, 660, 100, 50}, {700, 20, 200, 40}, {20, 20, 1560, 680}},
+        {{2560, 720}, 0.5f, {2560 - 110 * s, 720 - 60 * s, 100 * s, 50 * s}, {1280 - 100 * s, 20 * s, 200 * s, 40 * s},
+         {20 * s, 20 * s, 2560 - 40 * s, 720 - 40 * s}},
+    };
+    for (const WindowCase& c : cases) {
+        Screen::SetSize(static_cast<int>(c.screen.x), static_cast<int>(c.screen.y));
+        canvas->matchWidthOrHeight = c.match;
+        Frames(1);
+        const std::string what = std::to_string(int(c.screen.x)) + "x" + std::to_string(int(c.screen.y));
+        ExpectRect(ScreenRect("Canvas/TopRight"), c.topRight, what + " top right");
+        ExpectRect(ScreenRect("Canvas/BottomCentre"), c.bottomCentre, what + " bottom centre");
+        ExpectRect(ScreenRect("Canvas/Frame"), c.frame, what + " stretched frame");
+        // Game code reading transforms sees the same layout: the pivot's screen point.
+        const Vector3 pivot = At("Canvas/TopRight")->transform()->position();
+        EXPECT_NEAR(pivot.x, c.topRight.xMax(), 0.01f) << what;
+        EXPECT_NEAR(pivot.y, c.topRight.yMax(), 0.01f) << what;
+    }
+}
+
+TEST_F(Layout, ScaleAndRotationTurnAnElementAboutItsPivot) {
+    Load("Anchors");
+    // LeftBar is scaled 2x about its pivot, the middle of the frame's left edge (20, 360).
+    ExpectRect(ScreenRect("Canvas/Frame/LeftBar"), {20, 360 - 660, 60, 1320}, "scaled");
+    At("Canvas/TopRight")->transform()->SetLocalEulerAngles({0, 0, 90});
+    // A quarter turn anticlockwise about its top-right corner (1270, 710): it now
+    // hangs below that corner, to its right.
+    ExpectRect(ScreenRect("Canvas/TopRight"), {1270, 710 - 100, 50, 100}, "rotated");
+}
+
+TEST_F(Layout, SizeDeltaAndAnchoredPositionWrittenByCodeTakeEffect) {
+    Load("Anchors");
+    auto* frame = Get<RectTransform>("Canvas/Frame");
+    frame->sizeDelta = {-200, -100};
+    frame->anchoredPosition = {30, 0};
+    ExpectRect(ScreenRect("Canvas/Frame"), {130, 50, 1080, 620}, "frame");
+    // Children hang from the new rectangle at once, before any frame.
+    ExpectRect(ScreenRect("Canvas/Frame/LeftBar"), {130, 360 - 600, 60, 1200}, "child");
+}
+
+TEST_F(Layout, WorldSpaceCanvasKeepsItsPlaceInTheWorld) {
+    Load("Anchors");
+    Frames(2);
+    GameObject* board = At("Board");
+    EXPECT_EQ(board->transform()->position(), (Vector3{5, 2, 0})) << "the layout must not move a world canvas";
+    ExpectRect(ScreenRect("Board"), {3, 1, 4, 2}, "board in world units");
+    ExpectRect(ScreenRect("Board/Corner"), {3, 1, 0.5f, 0.5f}, "corner");
+    const Vector3 corner = At("Board/Corner")->transform()->position();
+    EXPECT_NEAR(corner.x, 3, 1e-4f);
+    EXPECT_NEAR(corner.y, 1, 1e-4f);
+}
+
+TEST_F(Layout, APointMapsIntoAnElementsOwnSpace) {
+    Load("Anchors");
+    auto* topRight = Get<RectTransform>("Canvas/TopRight");
+    Vector2 local;
+    ASSERT_TRUE(topRight->WorldToLocal({1220, 685, 0}, local));
+    EXPECT_NEAR(local.x, -50, 1e-3f);
+    EXPECT_NEAR(local.y, -25, 1e-3f);
+    EXPECT_TRUE(topRight->ContainsWorldPoint({1170, 660, 0})) << "edges count";
+    EXPECT_FALSE(topRight->ContainsWorldPoint({1169, 660, 0}));
+    At("Canvas/TopRight")->transform()->SetLocalScale({0, 0, 1});
+    EXPECT_FALSE(topRight->WorldToLocal({1220, 685, 0}, local)) << "a rectangle scaled to nothing maps no point";
+}
