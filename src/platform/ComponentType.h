@@ -33,6 +33,13 @@ private:
 struct OperationInfo {
     std::function<void(Component&, const OperationArg&)> call;
     bool takesArgument = false;
+    size_t argumentKind = 0;  // OperationArg index of the argument's type; 0 without one
+
+    // Whether a binding may pass `arg`: nothing (the default value or the control's own),
+    // the argument's own type, or a whole number for a float.
+    bool Accepts(const OperationArg& arg) const;
+    // "true or false", "a whole number", "a number", "a string" or "no argument".
+    const char* ArgumentDescription() const;
 };
 
 class ComponentType {

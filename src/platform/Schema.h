@@ -62,9 +62,14 @@ private:
     V T::*member_;
 };
 
-template <class A>
-OperationArg ToOperationArg(A a) {
-    return OperationArg(std::move(a));
+// The argument as the operation's own type; a whole number also serves a float.
+template <class Arg>
+Arg OperationArgAs(const OperationArg& arg) {
+    if (const Arg* v = std::get_if<Arg>(&arg)) return *v;
+    if constexpr (std::is_same_v<Arg, float>) {
+        if (const int* i = std::get_if<int>(&arg)) return static_cast<float>(*i);
+    }
+    return Arg{};
 }
 
 template <class T>
@@ -93,10 +98,9 @@ public:
     Schema& Operation(const std::string& name, void (Owner::*method)(A)) {
         using Arg = std::remove_cvref_t<A>;
         type_.operations[name] = {[method](Component& c, const OperationArg& arg) {
-                                      const Arg* v = std::get_if<Arg>(&arg);
-                                      (static_cast<Owner&>(c).*method)(v ? *v : Arg{});
+                                      (static_cast<Owner&>(c).*method)(OperationArgAs<Arg>(arg));
                                   },
-                                  true};
+                                  true, OperationArg(Arg{}).index()};
         return *this;
     }
 

@@ -138,3 +138,28 @@ TEST_F(Lifecycle, FindSkipsInactiveObjects) {
     b->SetActive(true);
     EXPECT_NE(GameObject::FindObjectOfType<Quiet>(), nullptr);
 }
+
+TEST(Operations, BindingsPassTheOperationsOwnArgumentType) {
+    const ComponentType& recorder = ComponentTypeOf<Recorder>();
+    const OperationInfo* add = recorder.FindOperation("Add");
+    const OperationInfo* bump = recorder.FindOperation("Bump");
+    ASSERT_TRUE(add && bump);
+    EXPECT_TRUE(add->Accepts(OperationArg{}));
+    EXPECT_TRUE(add->Accepts(OperationArg{3}));
+    EXPECT_FALSE(add->Accepts(OperationArg{std::string("3")}));
+    EXPECT_FALSE(add->Accepts(OperationArg{2.5f})) << "no silent truncation to a whole number";
+    EXPECT_FALSE(bump->Accepts(OperationArg{1}));
+    EXPECT_TRUE(bump->Accepts(OperationArg{}));
+    EXPECT_TRUE(ComponentTypeOf<Quiet>().FindOperation("SetSpeed")->Accepts(OperationArg{2}));
+}
+
+TEST_F(Lifecycle, OperationsCalledByNameGetTheirArgument) {
+    GameObject* go = GameObject::Create("A");
+    auto* q = go->AddComponent<Quiet>();
+    auto* r = go->AddComponent<Recorder>();
+    EXPECT_TRUE(q->CallOperation("SetSpeed", 2));  // a whole number, as JSON writes it
+    EXPECT_FLOAT_EQ(q->speed, 2.f);
+    EXPECT_TRUE(r->CallOperation("Add", 5));
+    EXPECT_EQ(r->counter, 5);
+    EXPECT_FALSE(r->CallOperation("Missing"));
+}

@@ -49,7 +49,9 @@ public:
     Vector3 offset;
     Color tint;
     std::string text;
+    void SetSpeed(float s) { speed = s; }
     static void Describe(Schema<Quiet>& s) {
+        s.Operation("SetSpeed", &Quiet::SetSpeed);
         s.Field("speed", &Quiet::speed).Field("flag", &Quiet::flag).Field("offset", &Quiet::offset);
         s.Field("tint", &Quiet::tint).Field("text", &Quiet::text);
     }

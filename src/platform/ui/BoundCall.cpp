@@ -60,8 +60,8 @@ void Check(const BoundCall& v, GameObject* target) {
     if (!type) throw FieldError("no component type '" + v.component + "'");
     const OperationInfo* op = type->FindOperation(v.operation);
     if (!op) throw FieldError(v.component + " has no operation '" + v.operation + "'");
-    if (!op->takesArgument && !std::holds_alternative<std::monostate>(v.argument)) {
-        throw FieldError(v.component + "." + v.operation + " takes no argument");
+    if (!op->Accepts(v.argument)) {
+        throw FieldError(v.component + "." + v.operation + " takes " + op->ArgumentDescription());
     }
     if (target && !FindComponent(*target, v.component)) {
         throw FieldError("object '" + ObjectPath(target) + "' has no " + v.component);
