@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "meshtools/MeshCombiner.h"
-#include "meshtools/ObjReader.h"
+#include "platform/ObjReader.h"
 #include "platform/FieldTraits.h"
 #include "platform/GameObject.h"
 #include "platform/Mesh.h"

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "meshtools/NumberText.h"
+#include "platform/NumberText.h"
 
 void ObjWriter::Write(const Mesh& mesh, std::ostream& out) {
     WriteVertices(mesh, out);

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "meshtools/NumberText.h"
+#include "platform/NumberText.h"
 #include "platform/Resources.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "TestSupport.h"
-#include "meshtools/ObjReader.h"
+#include "platform/ObjReader.h"
 
 namespace {
 

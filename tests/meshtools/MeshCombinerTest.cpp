@@ -9,7 +9,7 @@
 #include "TestSupport.h"
 #include "meshtools/CombineFileReader.h"
 #include "meshtools/MeshCombiner.h"
-#include "meshtools/NumberText.h"
+#include "platform/NumberText.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/render/Material.h"

@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "meshtools/ObjReader.h"
+#include "platform/ObjReader.h"
 #include "meshtools/ObjWriter.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <map>
 #include <numbers>
 
-#include "meshtools/ObjReader.h"
+#include "platform/ObjReader.h"
 #include "platform/Resources.h"
 #include "platform/render/ResourceField.h"
 #include "platform/render/ResourceKey.h"

@@ -1,10 +1,10 @@
-#include "meshtools/ObjReader.h"
+#include "platform/ObjReader.h"
 
 #include <charconv>
 #include <sstream>
 #include <vector>
 
-#include "meshtools/NumberText.h"
+#include "platform/NumberText.h"
 #include "platform/Resources.h"
 
 namespace {
