@@ -4,7 +4,8 @@
 
 #include "platform/Mesh.h"
 
-// Reads the Wavefront OBJ meshes are exchanged in (content tools and mesh files named in scenes): "v" lines and "f" lines
+// Reads Wavefront OBJ, the format of the content tools and of mesh files that
+// scenes name: "v" lines and "f" lines
 // (polygons are fanned into triangles; "i/t/n" references use only the
 // vertex index; negative indices count back from the last vertex). Faces
 // before any "usemtl" belong to sub-mesh 0; each later "usemtl" starts the
