@@ -10,38 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "ProcessRun.h"
 #include "TestSupport.h"
 
 namespace {
 
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Quote(const std::string& arg) {
-    std::string quoted = "'";
-    for (char c : arg) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
-}
+using ToolRun = ProcessResult;
 
 // Runs hayride-tools with the arguments; stdout and stderr apart.
 ToolRun RunTool(const std::vector<std::string>& args) {
-    std::filesystem::path errFile =
-        std::filesystem::temp_directory_path() / ("hayride-texts-" + std::to_string(getpid()) + ".err");
-    std::string command = Quote(HAYRIDE_TOOLS_EXE);
-    for (const std::string& arg : args) {
-        command += " " + Quote(arg);
-    }
-    CommandResult result = RunCommand(command + " 2>" + Quote(errFile.string()), false);
-    std::ifstream err(errFile);
-    std::ostringstream text;
-    text << err.rdbuf();
-    std::filesystem::remove(errFile);
-    return ToolRun{result.status, result.output, text.str()};
+    std::vector<std::string> argv{HAYRIDE_TOOLS_EXE};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return RunProcess(argv);
 }
 
 std::string Fixture(const char* name) {

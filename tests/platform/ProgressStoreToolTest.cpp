@@ -1,8 +1,7 @@
 // The "store" command of hayride-tools, run as a separate program.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
+#include "ProcessRun.h"
 
 #include "platform/ProgressStore.h"
 #include "platform/ProgressStoreFixture.h"
@@ -10,45 +9,19 @@
 namespace {
 namespace fs = std::filesystem;
 
-struct ToolResult {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string ShellQuote(const std::string& word) {
-    std::string quoted = "'";
-    for (char c : word) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
-}
+using ToolResult = ProcessResult;
 
 class StoreCommandTest : public ::testing::Test {
 protected:
     // Runs "hayride-tools store --data-dir <dir> ARGS..." (or without the
     // option when withDir is false) and collects its exit status and output.
     ToolResult Run(const std::vector<std::string>& args, bool withDir = true, const std::string& env = "") {
-        std::string command = env + " " + ShellQuote(HAYRIDE_TOOLS_EXE) + " store";
-        if (withDir) {
-            command += " --data-dir " + ShellQuote(data_.path().string());
-        }
-        for (const auto& arg : args) {
-            command += " " + ShellQuote(arg);
-        }
-        fs::path errFile = scratch_.path() / "stderr";
-        command += " 2>" + ShellQuote(errFile.string());
-        ToolResult result{-1, "", ""};
-        FILE* pipe = ::popen(command.c_str(), "r");
-        char buffer[256];
-        size_t count;
-        while ((count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-            result.out.append(buffer, count);
-        }
-        int status = ::pclose(pipe);
-        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.err = ReadText(errFile);
-        return result;
+        std::vector<std::string> argv;
+        if (!env.empty()) argv = {"env", env};
+        argv.insert(argv.end(), {HAYRIDE_TOOLS_EXE, "store"});
+        if (withDir) argv.insert(argv.end(), {"--data-dir", data_.path().string()});
+        argv.insert(argv.end(), args.begin(), args.end());
+        return RunProcess(argv);
     }
 
     TempDir data_;
@@ -104,7 +77,7 @@ TEST_F(StoreCommandTest, BadValuesAndBadUsageExitWithTwoAndChangeNothing) {
 }
 
 TEST_F(StoreCommandTest, DefaultsToTheGamesDataFolder) {
-    std::string env = "XDG_DATA_HOME=" + ShellQuote(data_.path().string());
+    std::string env = "XDG_DATA_HOME=" + data_.path().string();
     ASSERT_EQ(Run({"set", "RateShown", "1"}, false, env).status, 0);
     ProgressStore store;
     ASSERT_TRUE(store.Open(data_.path() / "hayride"));

@@ -2,6 +2,7 @@
 // Runs one of the game's programs as a separate process and collects its exit
 // status, standard output and standard error.
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -22,9 +23,11 @@ inline std::string ShellQuoted(const std::string& word) {
     return quoted + "'";
 }
 
+// Environment settings go first through env: {"env", "KEY=VALUE", program, args...}.
 inline ProcessResult RunProcess(const std::vector<std::string>& argv) {
+    static int calls = 0;
     const auto errFile = std::filesystem::temp_directory_path() /
-                         ("hayride-progression-stderr-" + std::to_string(::getpid()));
+                         ("hayride-test-stderr-" + std::to_string(::getpid()) + "-" + std::to_string(++calls));
     std::string command;
     for (const auto& word : argv) command += ShellQuoted(word) + " ";
     command += "2>" + ShellQuoted(errFile.string());
