@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/SceneLoader.h"
-#include "platform/Schema.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/schema/Schema.h"
 
 namespace {
 class Spinner : public Component {

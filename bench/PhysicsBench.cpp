@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/SceneManager.h"
+#include "platform/core/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/physics/PhysicsWorld2D.h"
 
 namespace {

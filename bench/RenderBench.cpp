@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "meshtools/Extruder.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Window.h"
+#include "platform/core/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/app/Window.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Material.h"

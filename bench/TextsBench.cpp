@@ -12,7 +12,7 @@
 #include "localization/CSVReader.h"
 #include "localization/RegexSplitter.h"
 #include "localization/Texts.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 # Game sounds are synthesised from recipes at build time; no sound files live in git.
-#   include(cmake/Sounds.cmake)   -- after hayride, hayride-tools and hayride_core exist
+#   include(cmake/Sounds.cmake)   -- after hayride, hayride-tools and hayride_platform exist
 # Renders assets/sounds/recipes/*.json into ${CMAKE_BINARY_DIR}/sounds whenever a
 # recipe or the synthesiser changes, and tells the code where with HAYRIDE_SOUND_DIR.
 set(HAYRIDE_SOUND_DIR ${CMAKE_BINARY_DIR}/sounds)
@@ -18,4 +18,4 @@ add_custom_target(hayride_sounds ALL DEPENDS ${HAYRIDE_SOUND_DIR}/sounds.stamp)
 
 # The game needs its sounds; every test program already depends on the game.
 add_dependencies(hayride hayride_sounds)
-target_compile_definitions(hayride_core PUBLIC HAYRIDE_SOUND_DIR="${HAYRIDE_SOUND_DIR}")
+target_compile_definitions(hayride_platform PUBLIC HAYRIDE_SOUND_DIR="${HAYRIDE_SOUND_DIR}")

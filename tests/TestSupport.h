@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/SceneManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/scene/SceneManager.h"
 
 // A finished command: its exit status (-1 when killed) and everything it printed.
 struct CommandResult {

@@ -8,7 +8,7 @@
 #include "ToolRegistry.h"
 #include "localization/TextKeys.h"
 #include "localization/Texts.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace {
 

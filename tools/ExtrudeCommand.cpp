@@ -5,7 +5,7 @@
 
 #include "ToolRegistry.h"
 #include "meshtools/Extruder.h"
-#include "platform/NumberText.h"
+#include "platform/mesh/NumberText.h"
 #include "meshtools/ObjWriter.h"
 #include "meshtools/OutlineReader.h"
 

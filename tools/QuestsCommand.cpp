@@ -12,10 +12,10 @@
 
 #include "ReadTextFile.h"
 #include "ToolRegistry.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
+#include "platform/core/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/save/PlayerPrefs.h"
 #include "progression/GeneralManager.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Resources.h"
+#include "platform/scene/Resources.h"
 
 inline std::optional<std::string> ReadTextFile(const char* command, const std::string& path) {
     auto text = Resources::ReadFile(path);

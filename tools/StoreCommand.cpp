@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "ToolRegistry.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/ProgressStore.h"
+#include "platform/save/PlayerPrefs.h"
+#include "platform/save/ProgressStore.h"
 
 namespace {
 constexpr const char* kUsage = "[--data-dir DIR] list | get KEY | set KEY VALUE | delete KEY";

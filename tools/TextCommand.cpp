@@ -6,7 +6,7 @@
 #include "ReadTextFile.h"
 #include "ToolRegistry.h"
 #include "localization/Texts.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 namespace {
 

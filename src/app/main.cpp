@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Application.h"
+#include "platform/app/Application.h"
 
 int main(int argc, char** argv) {
     return Application::Main(std::vector<std::string>(argv + 1, argv + argc));

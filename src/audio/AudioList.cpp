@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Schema.h"
+#include "platform/schema/Schema.h"
 
 HAYRIDE_COMPONENT(AudioList);
 

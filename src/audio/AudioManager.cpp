@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/PlayerPrefs.h"
-#include "platform/Schema.h"
-#include "platform/Time.h"
+#include "platform/save/PlayerPrefs.h"
+#include "platform/schema/Schema.h"
+#include "platform/core/Time.h"
 #include "progression/ProgressKeys.h"
 
 HAYRIDE_COMPONENT(AudioManager);

@@ -2,7 +2,7 @@
 
 #include "audio/AudioList.h"
 #include "audio/AudioManager.h"
-#include "platform/Schema.h"
+#include "platform/schema/Schema.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/Rigidbody2D.h"
 

@@ -3,7 +3,7 @@
 // ground it plays the catalogue's choque_clip, so a bouncing piece clatters on
 // every landing. Any other contact, and any contact while there is no audio
 // manager, stays silent.
-#include "platform/Component.h"
+#include "platform/object/Component.h"
 
 class SonidoColisionPieza : public Component {
 public:

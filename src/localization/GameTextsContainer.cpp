@@ -1,6 +1,6 @@
 #include "localization/GameTextsContainer.h"
 
-#include "platform/Schema.h"
+#include "platform/schema/Schema.h"
 
 HAYRIDE_COMPONENT(GameTextsContainer);
 

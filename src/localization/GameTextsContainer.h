@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "localization/Texts.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
 
 class GameTextsContainer : public Component {
 public:

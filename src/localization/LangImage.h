@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "localization/LanguageCode.h"
-#include "platform/FieldTraits.h"
+#include "platform/schema/FieldTraits.h"
 
 class Sprite;
 

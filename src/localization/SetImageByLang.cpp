@@ -1,6 +1,6 @@
 #include "localization/SetImageByLang.h"
 
-#include "platform/Schema.h"
+#include "platform/schema/Schema.h"
 #include "platform/ui/Image.h"
 #include "progression/GeneralManager.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "localization/LangImage.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
 
 class Image;
 

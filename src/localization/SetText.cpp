@@ -1,13 +1,13 @@
 #include "localization/SetText.h"
 
 #include "localization/GameTextsContainer.h"
-#include "platform/Log.h"
-#include "platform/Schema.h"
+#include "platform/core/Log.h"
+#include "platform/schema/Schema.h"
 #include "platform/render/TextMesh.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UnicodeCase.h"
+#include "platform/text/UnicodeCase.h"
 #include "progression/GeneralManager.h"
 
 HAYRIDE_COMPONENT(SetText);

@@ -12,10 +12,10 @@
 #include <string>
 
 #include "localization/LanguageCode.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
-#include "platform/Vector2.h"
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
+#include "platform/core/Routine.h"
+#include "platform/math/Vector2.h"
 
 class RectTransform;
 class RichText;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "localization/SystemLanguage.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Resources.h"
 
 namespace Texts {
 

@@ -8,11 +8,11 @@
 #include <string_view>
 
 #include "meshtools/MeshCombiner.h"
-#include "platform/ObjReader.h"
-#include "platform/FieldTraits.h"
-#include "platform/GameObject.h"
-#include "platform/Mesh.h"
-#include "platform/Resources.h"
+#include "platform/mesh/ObjReader.h"
+#include "platform/schema/FieldTraits.h"
+#include "platform/object/GameObject.h"
+#include "platform/mesh/Mesh.h"
+#include "platform/scene/Resources.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"

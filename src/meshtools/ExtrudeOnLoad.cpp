@@ -1,7 +1,7 @@
 #include "meshtools/ExtrudeOnLoad.h"
 
 #include "meshtools/ExtrudeSprite.h"
-#include "platform/Schema.h"
+#include "platform/schema/Schema.h"
 
 HAYRIDE_COMPONENT(ExtrudeOnLoad);
 

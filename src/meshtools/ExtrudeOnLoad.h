@@ -4,7 +4,7 @@
 // its object and below it runs Extrude, inactive ones too, so a piece shown
 // later already has its mesh. Put one on a root to cover a whole track, or
 // beside a single ExtrudeSprite.
-#include "platform/Component.h"
+#include "platform/object/Component.h"
 
 class ExtrudeOnLoad : public Component {
 public:

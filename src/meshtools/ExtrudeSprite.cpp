@@ -1,8 +1,8 @@
 #include "meshtools/ExtrudeSprite.h"
 
 #include "meshtools/Extruder.h"
-#include "platform/Log.h"
-#include "platform/Schema.h"
+#include "platform/core/Log.h"
+#include "platform/schema/Schema.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/render/MeshFilter.h"
 

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/Color.h"
-#include "platform/Component.h"
-#include "platform/Mesh.h"
+#include "platform/math/Color.h"
+#include "platform/object/Component.h"
+#include "platform/mesh/Mesh.h"
 
 class ExtrudeSprite : public Component {
 public:

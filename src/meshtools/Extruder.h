@@ -2,8 +2,8 @@
 #include <memory>
 #include <span>
 
-#include "platform/Mesh.h"
-#include "platform/Vector2.h"
+#include "platform/mesh/Mesh.h"
+#include "platform/math/Vector2.h"
 
 // Turns a 2D outline into a solid slab: a front cap at z = frontDistance, a
 // back cap at z = backDistance and side walls between them.

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/Schema.h"
+#include "platform/core/Log.h"
+#include "platform/schema/Schema.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 

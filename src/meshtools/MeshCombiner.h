@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Mesh.h"
+#include "platform/object/Component.h"
+#include "platform/mesh/Mesh.h"
 
 class Material;
 class MeshFilter;

@@ -1,6 +1,6 @@
 #include "meshtools/MeshToAssetButton.h"
 
-#include "platform/Schema.h"
+#include "platform/schema/Schema.h"
 
 HAYRIDE_COMPONENT(MeshToAssetButton);
 

@@ -1,7 +1,7 @@
 #pragma once
 // A marker content tools may look for beside a MeshCombiner; it has no
 // fields and does nothing by itself.
-#include "platform/Component.h"
+#include "platform/object/Component.h"
 
 class MeshToAssetButton : public Component {
 public:

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "platform/NumberText.h"
+#include "platform/mesh/NumberText.h"
 
 void ObjWriter::Write(const Mesh& mesh, std::ostream& out) {
     WriteVertices(mesh, out);

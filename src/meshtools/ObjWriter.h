@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Mesh.h"
+#include "platform/mesh/Mesh.h"
 
 // Writes a mesh as Wavefront OBJ: "v x y z" lines in vertex order, then one
 // "f a b c" line (1-based) per triangle in index order. A mesh of several

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/NumberText.h"
-#include "platform/Resources.h"
+#include "platform/mesh/NumberText.h"
+#include "platform/scene/Resources.h"
 
 namespace {
 

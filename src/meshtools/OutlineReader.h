@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Vector2.h"
+#include "platform/math/Vector2.h"
 
 // Reads a 2D outline for the mesh tools, either from command-line words
 // "X0 Y0 X1 Y1 ..." or from a JSON file holding an array of [x, y] pairs.

@@ -2,7 +2,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/Vector2.h"
+#include "platform/math/Vector2.h"
 
 // Cuts a simple polygon into triangles by ear clipping. The result indexes
 // the caller's points, three per triangle, each triangle clockwise (x right,

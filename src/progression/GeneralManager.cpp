@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/SceneManager.h"
-#include "platform/Schema.h"
-#include "platform/Time.h"
+#include "platform/core/Log.h"
+#include "platform/save/PlayerPrefs.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/schema/Schema.h"
+#include "platform/core/Time.h"
 #include "progression/ProgressKeys.h"
 
 HAYRIDE_COMPONENT(GeneralManager);

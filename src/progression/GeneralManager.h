@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "localization/LanguageCode.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/Resources.h"
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
+#include "platform/scene/Resources.h"
 #include "progression/LevelTable.h"
 #include "progression/Quest.h"
 

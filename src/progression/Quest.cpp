@@ -1,6 +1,6 @@
 #include "progression/Quest.h"
 
-#include "platform/PlayerPrefs.h"
+#include "platform/save/PlayerPrefs.h"
 #include "progression/LevelTable.h"
 
 Quest::Quest(std::string idQuestIn, const std::string& idCharacterIn, std::vector<std::string> unlockQuestIdNamesIn,

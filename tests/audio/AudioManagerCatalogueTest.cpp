@@ -4,8 +4,8 @@
 #include "AudioManagerFixture.h"
 #include "audio/AudioList.h"
 #include "audio/synth/WavWriter.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/SceneManager.h"
+#include "platform/schema/ComponentRegistry.h"
+#include "platform/scene/SceneManager.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // lengths: a short effect, and music tracks long enough never to end by themselves.
 #include <string>
 
-#include "AudioSourceFixture.h"
+#include "platform/audio/AudioSourceFixture.h"
 #include "audio/AudioManager.h"
-#include "platform/Time.h"
+#include "platform/core/Time.h"
 
 class ManagerTest : public AudioTest {
 protected:

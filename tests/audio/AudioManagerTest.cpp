@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "AudioManagerFixture.h"
-#include "platform/ProgressStore.h"
+#include "platform/save/ProgressStore.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "SynthSignal.h"
 #include "SynthTestFiles.h"
-#include "platform/WavFile.h"
+#include "platform/audio/WavFile.h"
 
 namespace {
 using synth_signal::Analyse;

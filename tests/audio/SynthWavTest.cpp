@@ -6,7 +6,7 @@
 
 #include "SynthTestFiles.h"
 #include "audio/synth/WavWriter.h"
-#include "platform/WavFile.h"
+#include "platform/audio/WavFile.h"
 
 using namespace synth;
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "localization/Texts.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Resources.h"
 
 using Texts::LanguageCode;
 

@@ -2,11 +2,11 @@
 // the per-scene text container, fallbacks, capitals and the parent resize.
 #include <gmock/gmock.h>
 
-#include "ui/SceneFixture.h"
+#include "platform/ui/SceneFixture.h"
 #include "localization/GameTextsContainer.h"
 #include "localization/SetImageByLang.h"
 #include "localization/SetText.h"
-#include "platform/SceneError.h"
+#include "platform/scene/SceneError.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TextMesh.h"
 #include "platform/ui/Image.h"

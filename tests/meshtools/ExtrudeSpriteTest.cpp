@@ -8,8 +8,8 @@
 #include "TestSupport.h"
 #include "meshtools/ExtrudeSprite.h"
 #include "meshtools/Extruder.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/object/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/render/MeshFilter.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "TestSupport.h"
-#include "platform/ObjReader.h"
+#include "platform/mesh/ObjReader.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/ObjReader.h"
+#include "platform/mesh/ObjReader.h"
 #include "meshtools/ObjWriter.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/Vector2.h"
+#include "platform/math/Vector2.h"
 
 namespace shapes {
 

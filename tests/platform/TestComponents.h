@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Routine.h"
-#include "platform/Schema.h"
+#include "platform/object/Component.h"
+#include "platform/core/Routine.h"
+#include "platform/schema/Schema.h"
 
 // Every lifecycle call, as "name:Hook", in one shared journal.
 std::vector<std::string>& Journal();

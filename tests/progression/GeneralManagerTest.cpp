@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "ProgressionTest.h"
-#include "platform/Log.h"
-#include "platform/ProjectSettings.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
-#include "platform/Schema.h"
+#include "platform/core/Log.h"
+#include "platform/scene/ProjectSettings.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/schema/Schema.h"
 
 namespace {
 

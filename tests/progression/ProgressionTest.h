@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "platform/GameObject.h"
-#include "platform/PlayerPrefs.h"
+#include "platform/object/GameObject.h"
+#include "platform/save/PlayerPrefs.h"
 #include "progression/GeneralManager.h"
 
 inline std::filesystem::path ProgressionFixture(const std::string& name) {

@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "platform/PlayerPrefs.h"
-#include "platform/ProgressStoreFixture.h"
+#include "platform/save/PlayerPrefs.h"
+#include "platform/save/ProgressStoreFixture.h"
 #include "progression/Quest.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "ProcessRun.h"
 #include "ProgressionTest.h"
-#include "platform/ProgressStoreFixture.h"
+#include "platform/save/ProgressStoreFixture.h"
 
 namespace {
 

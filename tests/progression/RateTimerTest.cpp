@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "ProgressionTest.h"
-#include "platform/Time.h"
+#include "platform/core/Time.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ProcessRun.h"
-#include "platform/ProgressStoreFixture.h"
+#include "platform/save/ProgressStoreFixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/FieldTraits.h"
+#include "platform/schema/FieldTraits.h"
 
 class AudioClip {
 public:

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "platform/Resources.h"
-#include "platform/WavFile.h"
+#include "platform/scene/Resources.h"
+#include "platform/audio/WavFile.h"
 #include "platform/audio/AudioClip.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Schema.h"
+#include "platform/schema/Schema.h"
 
 HAYRIDE_COMPONENT(AudioSource);
 

@@ -6,7 +6,7 @@
 // becomes enabled with a clip.
 #include <memory>
 
-#include "platform/Component.h"
+#include "platform/object/Component.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSystem.h"
 

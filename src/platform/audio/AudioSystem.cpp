@@ -1,9 +1,9 @@
 #include "platform/audio/AudioSystem.h"
 
-#include "platform/AppHooks.h"
-#include "platform/AppOptions.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/app/AppHooks.h"
+#include "platform/app/AppOptions.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/audio/OpenAlBackend.h"
 #include "platform/audio/SilentBackend.h"
 

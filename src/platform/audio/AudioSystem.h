@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/EngineSystem.h"
+#include "platform/core/EngineSystem.h"
 #include "platform/audio/AudioBackend.h"
 
 class SilentBackend;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/Schema.h"
+#include "platform/schema/Schema.h"
 
 HAYRIDE_COMPONENT(BoxCollider);
 

@@ -1,6 +1,6 @@
 #include "platform/physics/BoxCollider2D.h"
 
-#include "platform/Schema.h"
+#include "platform/schema/Schema.h"
 
 HAYRIDE_COMPONENT(BoxCollider2D);
 

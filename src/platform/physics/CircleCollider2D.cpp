@@ -2,7 +2,7 @@
 
 #include <box2d/b2_circle_shape.h>
 
-#include "platform/Schema.h"
+#include "platform/schema/Schema.h"
 #include "platform/physics/Frame2D.h"
 
 HAYRIDE_COMPONENT(CircleCollider2D);

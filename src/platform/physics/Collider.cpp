@@ -1,7 +1,7 @@
 #include "platform/physics/Collider.h"
 
-#include "platform/GameObject.h"
-#include "platform/Schema.h"
+#include "platform/object/GameObject.h"
+#include "platform/schema/Schema.h"
 #include "platform/physics/PhysicsWorld3D.h"
 #include "platform/physics/Rigidbody.h"
 

@@ -2,9 +2,9 @@
 // The base of the 3D colliders: shapes that 3D ray casts find (piece pick
 // boxes, the drag surface, world-space controls). No 3D dynamics run on them.
 // A collider counts while it is active and enabled; its layer is its object's.
-#include "platform/Bounds.h"
-#include "platform/Component.h"
-#include "platform/physics/Ray.h"
+#include "platform/math/Bounds.h"
+#include "platform/object/Component.h"
+#include "platform/math/Ray.h"
 #include "platform/physics/RaycastHit.h"
 
 class Rigidbody;

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Schema.h"
+#include "platform/object/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/schema/Schema.h"
 #include "platform/physics/Frame2D.h"
 #include "platform/physics/PhysicsWorld2D.h"
 #include "platform/physics/Rigidbody2D.h"

@@ -9,9 +9,9 @@
 // collides with every other. Queries count touching shapes as overlapping.
 #include <vector>
 
-#include "platform/Bounds.h"
-#include "platform/Component.h"
-#include "platform/Vector2.h"
+#include "platform/math/Bounds.h"
+#include "platform/object/Component.h"
+#include "platform/math/Vector2.h"
 
 class b2Body;
 class b2Fixture;

@@ -4,7 +4,7 @@
 // `otherCollider` the receiver's own (the naming the game's content expects).
 #include <vector>
 
-#include "platform/Vector2.h"
+#include "platform/math/Vector2.h"
 
 class Collider2D;
 class GameObject;

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Ref.h"
+#include "platform/object/Ref.h"
 #include "platform/physics/Collision2D.h"
 
 class Collider2D;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Vector2.h"
+#include "platform/math/Vector2.h"
 
 class ConvexDecomposer {
 public:

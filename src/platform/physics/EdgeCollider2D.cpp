@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/Schema.h"
+#include "platform/schema/Schema.h"
 #include "platform/physics/Frame2D.h"
 
 HAYRIDE_COMPONENT(EdgeCollider2D);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Transform.h"
+#include "platform/object/Transform.h"
 
 Frame2D Frame2D::Of(const Transform& t) {
     Frame2D f;

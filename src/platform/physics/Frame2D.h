@@ -8,8 +8,8 @@
 // about the world z axis and leaves the rest of it alone.
 #include <box2d/b2_math.h>
 
-#include "platform/Quaternion.h"
-#include "platform/Vector2.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector2.h"
 
 class Transform;
 

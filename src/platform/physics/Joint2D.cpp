@@ -5,9 +5,9 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/GameObject.h"
-#include "platform/Schema.h"
-#include "platform/Time.h"
+#include "platform/object/GameObject.h"
+#include "platform/schema/Schema.h"
+#include "platform/core/Time.h"
 #include "platform/physics/Frame2D.h"
 #include "platform/physics/PhysicsWorld2D.h"
 #include "platform/physics/Rigidbody2D.h"

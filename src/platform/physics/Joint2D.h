@@ -12,9 +12,9 @@
 // A joint pulled harder than `breakForce` (newtons) or twisted harder than
 // `breakTorque` (newton-metres) in a step is destroyed at once, and every Ref
 // to it reads empty from then on.
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/Vector2.h"
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
+#include "platform/math/Vector2.h"
 
 class b2Body;
 class b2Joint;

@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "platform/FieldTraits.h"
+#include "platform/schema/FieldTraits.h"
 
 // A joint motor: the relative turning speed it drives towards, in degrees per
 // second (negative turns clockwise, which rolls a wheel towards +x), and the

@@ -1,7 +1,7 @@
 #include "platform/physics/MotorDriver.h"
 
-#include "platform/GameObject.h"
-#include "platform/Schema.h"
+#include "platform/object/GameObject.h"
+#include "platform/schema/Schema.h"
 #include "platform/physics/WheelJoint2D.h"
 
 HAYRIDE_COMPONENT(MotorDriver);

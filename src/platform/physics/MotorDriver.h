@@ -2,7 +2,7 @@
 // A debugging aid for physics scenes: keeps the motors of every wheel joint on
 // its object and below running (or stopped) at a set speed, so a test vehicle
 // drives by itself. Not part of the game; the playground scene and tests use it.
-#include "platform/Component.h"
+#include "platform/object/Component.h"
 
 template <class T>
 class Schema;

@@ -1,6 +1,6 @@
 #include "platform/physics/MotorizedJoint2D.h"
 
-#include "platform/Schema.h"
+#include "platform/schema/Schema.h"
 
 void MotorizedJoint2D::Describe(Schema<MotorizedJoint2D>& s) {
     s.Inherit<Joint2D>();

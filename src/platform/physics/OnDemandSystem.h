@@ -4,8 +4,8 @@
 // the engine (and with it the service) goes.
 #include <memory>
 
-#include "platform/Engine.h"
-#include "platform/EngineSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/core/EngineSystem.h"
 
 template <class T>
 class OnDemandSystem : public EngineSystem {

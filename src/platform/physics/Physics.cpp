@@ -1,6 +1,6 @@
 #include "platform/physics/Physics.h"
 
-#include "platform/GameObject.h"
+#include "platform/object/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld3D.h"
 

@@ -4,7 +4,7 @@
 // queriesHitTriggers is turned off.
 #include <limits>
 
-#include "platform/physics/Ray.h"
+#include "platform/math/Ray.h"
 #include "platform/physics/RaycastHit.h"
 
 class Physics {

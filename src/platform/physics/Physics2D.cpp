@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "platform/GameObject.h"
+#include "platform/object/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Frame2D.h"
 #include "platform/physics/PhysicsWorld2D.h"

@@ -7,8 +7,8 @@
 // (PhysicsWorld2D::queriesHitTriggers, queriesStartInColliders), both on by default.
 #include <limits>
 
-#include "platform/Vector2.h"
-#include "platform/physics/Ray.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Ray.h"
 #include "platform/physics/RaycastHit2D.h"
 
 class Collider2D;

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Vector2.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector2.h"
 
 struct DebugLine {
     Vector2 a, b;

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Transform.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/Frame2D.h"
 #include "platform/physics/Joint2D.h"

@@ -26,7 +26,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Vector2.h"
+#include "platform/math/Vector2.h"
 #include "platform/physics/ContactRecorder.h"
 #include "platform/physics/OnDemandSystem.h"
 

@@ -2,9 +2,9 @@
 
 #include <box2d/b2_settings.h>
 
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Schema.h"
+#include "platform/object/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/schema/Schema.h"
 
 HAYRIDE_COMPONENT(PolygonCollider2D);
 

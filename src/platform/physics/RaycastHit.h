@@ -1,6 +1,6 @@
 #pragma once
 // The answer of a 3D ray cast.
-#include "platform/Vector3.h"
+#include "platform/math/Vector3.h"
 
 class Collider;
 class Rigidbody;

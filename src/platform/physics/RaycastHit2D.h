@@ -1,6 +1,6 @@
 #pragma once
 // The answer of a 2D ray cast; reads as false when nothing was hit.
-#include "platform/Vector2.h"
+#include "platform/math/Vector2.h"
 
 class Collider2D;
 class Rigidbody2D;

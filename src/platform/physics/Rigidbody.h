@@ -3,8 +3,8 @@
 // physics step, carrying its colliders along. There is no 3D dynamics (nothing
 // in the game falls in 3D), so `isKinematic` and `useGravity` are settings
 // that content and game code read, not forces.
-#include "platform/Component.h"
-#include "platform/Vector3.h"
+#include "platform/object/Component.h"
+#include "platform/math/Vector3.h"
 
 template <class T>
 class Schema;

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/GameObject.h"
-#include "platform/Schema.h"
+#include "platform/object/GameObject.h"
+#include "platform/schema/Schema.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Frame2D.h"
 #include "platform/physics/PhysicsWorld2D.h"

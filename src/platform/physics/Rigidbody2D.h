@@ -23,8 +23,8 @@
 // not `simulated`, keeps its state but takes no part in the world.
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Vector2.h"
+#include "platform/object/Component.h"
+#include "platform/math/Vector2.h"
 #include "platform/physics/RigidbodyType2D.h"
 
 class b2Body;

@@ -4,7 +4,7 @@
 // may also be a list of names (["FreezePositionX", "FreezeRotation"]).
 #include <string>
 
-#include "platform/FieldTraits.h"
+#include "platform/schema/FieldTraits.h"
 
 enum class RigidbodyType2D { Dynamic = 0, Kinematic = 1, Static = 2 };
 

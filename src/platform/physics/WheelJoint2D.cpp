@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "platform/Schema.h"
-#include "platform/Time.h"
+#include "platform/schema/Schema.h"
+#include "platform/core/Time.h"
 #include "platform/physics/Frame2D.h"
 
 HAYRIDE_COMPONENT(WheelJoint2D);

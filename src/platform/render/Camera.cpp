@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/Schema.h"
+#include "platform/schema/Schema.h"
 #include "platform/render/Screen.h"
 
 HAYRIDE_COMPONENT(Camera);

@@ -7,11 +7,11 @@
 //
 // Every conversion is computed here from the pose and lens alone, so they are
 // exact with any drawing backend or none.
-#include "platform/Color.h"
-#include "platform/Component.h"
-#include "platform/Matrix4x4.h"
-#include "platform/Ray.h"
-#include "platform/Vector3.h"
+#include "platform/math/Color.h"
+#include "platform/object/Component.h"
+#include "platform/math/Matrix4x4.h"
+#include "platform/math/Ray.h"
+#include "platform/math/Vector3.h"
 
 class Camera : public Component {
 public:

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Schema.h"
-#include "platform/Time.h"
+#include "platform/schema/Schema.h"
+#include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/VirtualCamera.h"
 

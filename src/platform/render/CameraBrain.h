@@ -4,10 +4,10 @@
 // live virtual camera changes, the camera eases from where it was to the new
 // one over blendTime seconds of game time; the first one is taken at once.
 // With no virtual camera enabled the camera is left where it is.
-#include "platform/Component.h"
-#include "platform/Quaternion.h"
-#include "platform/Ref.h"
-#include "platform/Vector3.h"
+#include "platform/object/Component.h"
+#include "platform/math/Quaternion.h"
+#include "platform/object/Ref.h"
+#include "platform/math/Vector3.h"
 
 class Camera;
 class VirtualCamera;

@@ -1,6 +1,6 @@
 #include "platform/render/CameraView.h"
 
-#include "platform/GameObject.h"
+#include "platform/object/GameObject.h"
 #include "platform/render/Camera.h"
 
 CameraView CameraView::Of(const Camera& camera) {

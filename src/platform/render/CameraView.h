@@ -1,9 +1,9 @@
 #pragma once
 // What a frame is seen through: the rendering camera's pose and matrices,
 // taken once at the start of drawing.
-#include "platform/Matrix4x4.h"
-#include "platform/Quaternion.h"
-#include "platform/Vector3.h"
+#include "platform/math/Matrix4x4.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
 
 class Camera;
 

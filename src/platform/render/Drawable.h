@@ -2,7 +2,7 @@
 // Base of the components that show something in the world (meshes, sprites,
 // text, particles). RenderSystem asks every enabled one on an active object,
 // in hierarchy order, to hand its drawing in for the frame.
-#include "platform/Component.h"
+#include "platform/object/Component.h"
 
 class RenderQueue;
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/Vector2.h"
+#include "platform/math/Vector2.h"
 #include "platform/render/GlyphAtlas.h"
 
 typedef struct _TTF_Font TTF_Font;

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/render/Utf8.h"
-#include "platform/ui/TextSpan.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Resources.h"
+#include "platform/text/Utf8.h"
+#include "platform/text/TextSpan.h"
 
 namespace {
 std::string& DefaultFileSetting() {

@@ -16,7 +16,7 @@
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/Quad.h"
 #include "platform/render/TextDraw.h"
-#include "platform/ui/TextMeasure.h"
+#include "platform/text/TextMeasure.h"
 
 class FontLibrary : public TextMeasure {
 public:

@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "platform/Mesh.h"
-#include "platform/Window.h"
+#include "platform/mesh/Mesh.h"
+#include "platform/app/Window.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/FrameTarget.h"
 #include "platform/render/GpuMeshes.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Vector2.h"
+#include "platform/math/Vector2.h"
 
 class Texture;
 

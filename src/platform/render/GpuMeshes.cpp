@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/Mesh.h"
+#include "platform/mesh/Mesh.h"
 
 GpuMeshes::~GpuMeshes() {
     for (auto& [key, b] : buffers_) Release(b);

@@ -1,7 +1,7 @@
 #include "platform/render/Material.h"
 
-#include "platform/Log.h"
-#include "platform/Resources.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Resources.h"
 #include "platform/render/ResourceField.h"
 #include "platform/render/ResourceKey.h"
 #include "platform/render/Texture.h"

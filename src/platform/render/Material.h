@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Color.h"
-#include "platform/FieldTraits.h"
+#include "platform/math/Color.h"
+#include "platform/schema/FieldTraits.h"
 
 class Texture;
 

@@ -4,8 +4,8 @@
 #include <map>
 #include <numbers>
 
-#include "platform/ObjReader.h"
-#include "platform/Resources.h"
+#include "platform/mesh/ObjReader.h"
+#include "platform/scene/Resources.h"
 #include "platform/render/ResourceField.h"
 #include "platform/render/ResourceKey.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/FieldTraits.h"
-#include "platform/Mesh.h"
+#include "platform/schema/FieldTraits.h"
+#include "platform/mesh/Mesh.h"
 
 class MeshAssets {
 public:

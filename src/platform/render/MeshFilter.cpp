@@ -1,6 +1,6 @@
 #include "platform/render/MeshFilter.h"
 
-#include "platform/Schema.h"
+#include "platform/schema/Schema.h"
 
 HAYRIDE_COMPONENT(MeshFilter);
 

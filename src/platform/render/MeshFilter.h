@@ -3,8 +3,8 @@
 // sit on many objects; mesh() gives this object a copy of its own to change.
 #include <memory>
 
-#include "platform/Component.h"
-#include "platform/Mesh.h"
+#include "platform/object/Component.h"
+#include "platform/mesh/Mesh.h"
 #include "platform/render/MeshAssets.h"
 
 class MeshFilter : public Component {

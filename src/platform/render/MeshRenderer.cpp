@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Schema.h"
+#include "platform/schema/Schema.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/RenderQueue.h"
 

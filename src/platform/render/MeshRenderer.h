@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Bounds.h"
+#include "platform/math/Bounds.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Material.h"
 

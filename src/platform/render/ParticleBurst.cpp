@@ -4,9 +4,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/Random.h"
-#include "platform/Schema.h"
-#include "platform/Time.h"
+#include "platform/core/Random.h"
+#include "platform/schema/Schema.h"
+#include "platform/core/Time.h"
 #include "platform/render/RenderQueue.h"
 #include "platform/render/Texture.h"
 

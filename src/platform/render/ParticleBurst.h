@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Vector3.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Quad.h"
 #include "platform/render/Sprite.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Color.h"
+#include "platform/math/Color.h"
 
 struct PixelBuffer {
     int width = 0;

@@ -3,8 +3,8 @@
 // pictures are all drawn as.
 #include <memory>
 
-#include "platform/Color.h"
-#include "platform/Vector2.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector2.h"
 
 class Texture;
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Matrix4x4.h"
+#include "platform/math/Matrix4x4.h"
 #include "platform/render/Quad.h"
 
 class Shader;

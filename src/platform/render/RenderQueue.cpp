@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Mesh.h"
+#include "platform/mesh/Mesh.h"
 #include "platform/render/Material.h"
 
 void RenderQueue::AddMesh(MeshDraw draw) {

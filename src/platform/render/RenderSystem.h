@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/EngineSystem.h"
+#include "platform/core/EngineSystem.h"
 #include "platform/render/Renderer.h"
 
 class RenderSystem : public EngineSystem {

@@ -12,8 +12,8 @@
 #include <optional>
 #include <span>
 
-#include "platform/Color.h"
-#include "platform/Matrix4x4.h"
+#include "platform/math/Color.h"
+#include "platform/math/Matrix4x4.h"
 #include "platform/render/CameraView.h"
 #include "platform/render/PixelBuffer.h"
 #include "platform/render/Quad.h"

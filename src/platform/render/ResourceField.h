@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/FieldTraits.h"
+#include "platform/schema/FieldTraits.h"
 
 // `load(path, error)` gives the resource, or null with `error` saying why.
 template <class T, class Load>

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Resources.h"
+#include "platform/scene/Resources.h"
 
 inline std::string ResourceKey(std::string_view resourcePath) {
     return (Resources::ResourceRoot() / std::string(resourcePath)).string();

@@ -1,6 +1,6 @@
 #include "platform/render/Screen.h"
 
-#include "platform/Window.h"
+#include "platform/app/Window.h"
 
 namespace {
 int gWidth = 1280;

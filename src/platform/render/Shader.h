@@ -6,9 +6,9 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/Color.h"
-#include "platform/Matrix4x4.h"
-#include "platform/Vector3.h"
+#include "platform/math/Color.h"
+#include "platform/math/Matrix4x4.h"
+#include "platform/math/Vector3.h"
 
 class Shader {
 public:

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/FieldTraits.h"
-#include "platform/Vector2.h"
+#include "platform/schema/FieldTraits.h"
+#include "platform/math/Vector2.h"
 
 class Texture;
 

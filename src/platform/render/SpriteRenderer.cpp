@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/Schema.h"
+#include "platform/schema/Schema.h"
 #include "platform/render/RenderQueue.h"
 
 HAYRIDE_COMPONENT(SpriteRenderer);

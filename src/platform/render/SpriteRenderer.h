@@ -5,7 +5,7 @@
 // blend, so they are drawn with the transparent things, far to near.
 #include <memory>
 
-#include "platform/Color.h"
+#include "platform/math/Color.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Sprite.h"
 

@@ -3,8 +3,8 @@
 // text layout (which measures with FontLibrary) and drawn run by run.
 #include <string>
 
-#include "platform/Color.h"
-#include "platform/Vector2.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector2.h"
 
 struct TextDraw {
     std::string text;   // UTF-8; line breaks are the layout's business

@@ -1,10 +1,10 @@
 #include "platform/render/TextMesh.h"
 
-#include "platform/Schema.h"
+#include "platform/schema/Schema.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/RenderQueue.h"
-#include "platform/ui/RichTextMarkup.h"
-#include "platform/ui/TextLayout.h"
+#include "platform/text/RichTextMarkup.h"
+#include "platform/text/TextLayout.h"
 
 HAYRIDE_COMPONENT(TextMesh);
 

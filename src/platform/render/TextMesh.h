@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Color.h"
+#include "platform/math/Color.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Quad.h"
-#include "platform/ui/TextAnchor.h"
+#include "platform/text/TextAnchor.h"
 
 class TextMesh : public Drawable {
 public:

@@ -5,8 +5,8 @@
 
 #include <map>
 
-#include "platform/Log.h"
-#include "platform/Resources.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Resources.h"
 
 namespace {
 std::map<std::string, std::shared_ptr<Texture>, std::less<>>& Cache() {

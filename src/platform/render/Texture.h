@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Color.h"
+#include "platform/math/Color.h"
 
 struct SDL_Surface;
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/Schema.h"
-#include "platform/Time.h"
+#include "platform/schema/Schema.h"
+#include "platform/core/Time.h"
 
 HAYRIDE_COMPONENT(VirtualCamera);
 

@@ -11,10 +11,10 @@
 // there when it is enabled or given a new target. With a LookAt target it
 // turns to face it; otherwise it keeps its own rotation. Without Follow it
 // stays wherever game code puts it.
-#include "platform/Component.h"
-#include "platform/Quaternion.h"
-#include "platform/Ref.h"
-#include "platform/Vector3.h"
+#include "platform/object/Component.h"
+#include "platform/math/Quaternion.h"
+#include "platform/object/Ref.h"
+#include "platform/math/Vector3.h"
 
 class VirtualCamera : public Component {
 public:

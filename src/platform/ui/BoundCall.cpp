@@ -1,9 +1,9 @@
 #include "platform/ui/BoundCall.h"
 
-#include "platform/ComponentRegistry.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Schema.h"
+#include "platform/schema/ComponentRegistry.h"
+#include "platform/object/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/schema/Schema.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/ComponentType.h"
-#include "platform/FieldTraits.h"
-#include "platform/Ref.h"
+#include "platform/schema/ComponentType.h"
+#include "platform/schema/FieldTraits.h"
+#include "platform/object/Ref.h"
 
 class BoundCall {
 public:

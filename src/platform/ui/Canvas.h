@@ -10,8 +10,8 @@
 // hierarchy order, each one's elements parent before children, siblings in order.
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Vector2.h"
+#include "platform/object/Component.h"
+#include "platform/math/Vector2.h"
 
 class Graphic;
 class RectTransform;

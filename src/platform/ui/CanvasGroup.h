@@ -2,7 +2,7 @@
 // Fades, locks or hides a whole UI subtree from the pointer: alpha multiplies
 // every graphic below; interactable false dims and locks every control below;
 // blocksRaycasts false lets the pointer pass through the subtree.
-#include "platform/Component.h"
+#include "platform/object/Component.h"
 
 class CanvasGroup : public Component {
 public:

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/Ray.h"
-#include "platform/Schema.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/math/Ray.h"
+#include "platform/schema/Schema.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"

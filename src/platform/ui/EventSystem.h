@@ -13,8 +13,8 @@
 // One per scene is enough; the first Canvas creates one when the scene has none.
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
 #include "platform/ui/PointerEventData.h"
 
 class Canvas;

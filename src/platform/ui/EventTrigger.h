@@ -5,7 +5,7 @@
 // Gas/ReleaseGas this way, the rotation wheel's halves BeginDrag(true/false).
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/object/Component.h"
 #include "platform/ui/BoundCall.h"
 #include "platform/ui/IPointerClickHandler.h"
 #include "platform/ui/IPointerDownHandler.h"

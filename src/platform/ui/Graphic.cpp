@@ -1,6 +1,6 @@
 #include "platform/ui/Graphic.h"
 
-#include "platform/Schema.h"
+#include "platform/schema/Schema.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"

@@ -3,9 +3,9 @@
 // drawn in its RectTransform's rectangle and, with raycastTarget set, catches
 // the pointer there, so the topmost such graphic under the pointer decides
 // which element a press goes to.
-#include "platform/Color.h"
-#include "platform/Component.h"
-#include "platform/Vector3.h"
+#include "platform/math/Color.h"
+#include "platform/object/Component.h"
+#include "platform/math/Vector3.h"
 
 class Canvas;
 class RectTransform;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/Schema.h"
+#include "platform/schema/Schema.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/RectTransform.h"
 

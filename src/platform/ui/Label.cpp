@@ -1,10 +1,10 @@
 #include "platform/ui/Label.h"
 
-#include "platform/Schema.h"
+#include "platform/schema/Schema.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/RichTextMarkup.h"
-#include "platform/ui/TextMeasure.h"
+#include "platform/text/RichTextMarkup.h"
+#include "platform/text/TextMeasure.h"
 #include "platform/ui/UiPainter.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "platform/ui/Graphic.h"
-#include "platform/ui/TextAnchor.h"
-#include "platform/ui/TextLayout.h"
+#include "platform/text/TextAnchor.h"
+#include "platform/text/TextLayout.h"
 
 class TextMeasure;
 

@@ -1,7 +1,7 @@
 #pragma once
 // What a press handler learns about the pointer (mouse and touch are one pointer).
-#include "platform/Ref.h"
-#include "platform/Vector2.h"
+#include "platform/object/Ref.h"
+#include "platform/math/Vector2.h"
 
 class GameObject;
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Schema.h"
+#include "platform/schema/Schema.h"
 #include "platform/ui/Canvas.h"
 
 HAYRIDE_COMPONENT(RectTransform);

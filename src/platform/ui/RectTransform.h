@@ -13,10 +13,10 @@
 // its size. A screen-space canvas drives its own rectangle from the window.
 #include <array>
 
-#include "platform/Component.h"
-#include "platform/Matrix4x4.h"
-#include "platform/Vector2.h"
-#include "platform/ui/Rect.h"
+#include "platform/object/Component.h"
+#include "platform/math/Matrix4x4.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Rect.h"
 
 class Canvas;
 

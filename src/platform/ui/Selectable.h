@@ -4,9 +4,9 @@
 // pointer, pressed, dimmed while not interactable). A control that is not
 // interactable, or sits under a canvas group that is not, still takes a press
 // that lands on it (nothing below gets it) but does nothing with it.
-#include "platform/Color.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/math/Color.h"
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
 #include "platform/ui/IPointerDownHandler.h"
 #include "platform/ui/IPointerEnterHandler.h"
 #include "platform/ui/IPointerExitHandler.h"

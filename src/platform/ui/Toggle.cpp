@@ -1,6 +1,6 @@
 #include "platform/ui/Toggle.h"
 
-#include "platform/Schema.h"
+#include "platform/schema/Schema.h"
 #include "platform/ui/Graphic.h"
 
 HAYRIDE_COMPONENT(Toggle);

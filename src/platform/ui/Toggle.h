@@ -4,7 +4,7 @@
 // argument. The graphic (a check mark) is shown exactly while isOn.
 #include <vector>
 
-#include "platform/Ref.h"
+#include "platform/object/Ref.h"
 #include "platform/ui/BoundCall.h"
 #include "platform/ui/IPointerClickHandler.h"
 #include "platform/ui/Selectable.h"

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Matrix4x4.h"
-#include "platform/Vector2.h"
-#include "platform/ui/Rect.h"
-#include "platform/ui/TextLayout.h"
+#include "platform/math/Color.h"
+#include "platform/math/Matrix4x4.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Rect.h"
+#include "platform/text/TextLayout.h"
 
 class Canvas;
 class Sprite;

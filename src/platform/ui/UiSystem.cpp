@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/AppHooks.h"
-#include "platform/Engine.h"
+#include "platform/app/AppHooks.h"
+#include "platform/core/Engine.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"

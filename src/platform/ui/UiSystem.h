@@ -2,7 +2,7 @@
 // Draws the canvases each frame, after the world: every outermost active
 // canvas in drawing order, each one's graphics parent before children. Added
 // at start-up when the game has a renderer.
-#include "platform/EngineSystem.h"
+#include "platform/core/EngineSystem.h"
 
 class UiPainter;
 

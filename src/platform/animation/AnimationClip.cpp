@@ -1,0 +1,143 @@
+#include "platform/animation/AnimationClip.h"
+
+#include <algorithm>
+#include <map>
+
+#include "platform/schema/FieldContext.h"
+#include "platform/object/GameObject.h"
+#include "platform/animation/AnimationError.h"
+#include "platform/animation/AnimationJson.h"
+#include "platform/ui/BoundCall.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+
+using J = AnimationJson;
+
+AnimatedProperty ParseProperty(const std::string& name, const std::string& where) {
+    static const std::map<std::string, AnimatedProperty> names = {
+        {"alpha", AnimatedProperty::Alpha},       {"scale", AnimatedProperty::Scale},
+        {"anchoredPosition", AnimatedProperty::AnchoredPosition}, {"rotation", AnimatedProperty::Rotation},
+        {"active", AnimatedProperty::Active},
+    };
+    auto it = names.find(name);
+    if (it == names.end()) J::Fail(where, "unknown property '" + name + "' (alpha, scale, anchoredPosition, rotation, active)");
+    return it->second;
+}
+
+Vector2 KeyValue(const nlohmann::json& v, AnimatedProperty p, const std::string& where) {
+    switch (p) {
+        case AnimatedProperty::Active: return {J::Bool(v, where) ? 1.f : 0.f, 0};
+        case AnimatedProperty::Alpha:
+        case AnimatedProperty::Rotation: return {J::Number(v, where), 0};
+        case AnimatedProperty::Scale:
+            if (v.is_number()) return {v.get<float>(), v.get<float>()};
+            [[fallthrough]];
+        case AnimatedProperty::AnchoredPosition:
+            if (!v.is_array() || v.size() != 2) J::Fail(where, "expected [x, y], got " + v.dump());
+            return {J::Number(v[0], where), J::Number(v[1], where)};
+    }
+    return {};
+}
+
+AnimationCurve ParseKeys(const nlohmann::json& keys, AnimatedProperty p, const std::string& where) {
+    AnimationCurve curve;
+    curve.stepped = p == AnimatedProperty::Active;
+    J::Array(keys, where);
+    if (keys.empty()) J::Fail(where, "a curve needs at least one key");
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const std::string at = where + "[" + std::to_string(i) + "]";
+        if (!keys[i].is_array() || keys[i].size() != 2) J::Fail(at, "a key is [time, value]");
+        const float t = J::Number(keys[i][0], at);
+        if (!curve.keys.empty() && t < curve.keys.back().time) J::Fail(at, "key times must not go back");
+        curve.keys.push_back({t, KeyValue(keys[i][1], p, at)});
+    }
+    return curve;
+}
+
+void Apply(GameObject& target, AnimatedProperty p, Vector2 v) {
+    Transform* t = target.transform();
+    switch (p) {
+        case AnimatedProperty::Alpha:
+            if (auto* group = target.GetComponent<CanvasGroup>()) {
+                group->alpha = v.x;
+            } else {
+                for (Graphic* g : target.GetComponents<Graphic>()) g->color.a = v.x;
+            }
+            break;
+        case AnimatedProperty::Scale: t->SetLocalScale({v.x, v.y, t->localScale().z}); break;
+        case AnimatedProperty::AnchoredPosition:
+            if (auto* r = target.GetComponent<RectTransform>()) r->anchoredPosition = v;
+            break;
+        case AnimatedProperty::Rotation: t->SetLocalRotation(Quaternion::Euler(0, 0, v.x)); break;
+        case AnimatedProperty::Active: target.SetActive(v.x >= 0.5f); break;
+    }
+}
+
+}  // namespace
+
+AnimationClip AnimationClip::FromJson(const nlohmann::json& j, const std::string& name, const std::string& where) {
+    J::ExpectObject(j, where);
+    AnimationClip clip;
+    clip.name = name;
+    float end = 0;
+    if (j.contains("curves")) {
+        const auto& curves = J::Array(j["curves"], where + ": curves");
+        for (size_t i = 0; i < curves.size(); ++i) {
+            const std::string at = where + ": curves[" + std::to_string(i) + "]";
+            J::ExpectObject(curves[i], at);
+            Binding b;
+            b.path = curves[i].contains("path") ? J::String(curves[i]["path"], at + ".path") : "";
+            b.property = ParseProperty(J::String(J::Member(curves[i], "property", at), at + ".property"), at + ".property");
+            b.curve = ParseKeys(J::Member(curves[i], "keys", at), b.property, at + ".keys");
+            end = std::max(end, b.curve.endTime());
+            clip.curves.push_back(std::move(b));
+        }
+    }
+    if (j.contains("events")) {
+        const auto& events = J::Array(j["events"], where + ": events");
+        for (size_t i = 0; i < events.size(); ++i) {
+            const std::string at = where + ": events[" + std::to_string(i) + "]";
+            J::ExpectObject(events[i], at);
+            Event e;
+            e.time = J::Number(J::Member(events[i], "time", at), at + ".time");
+            e.operation = J::String(J::Member(events[i], "operation", at), at + ".operation");
+            try {
+                e.argument = events[i].contains("argument") ? BoundCall::ArgumentFromJson(events[i]["argument"]) : OperationArg{};
+            } catch (const FieldError& err) {
+                J::Fail(at + ".argument", err.what());
+            }
+            end = std::max(end, e.time);
+            clip.events.push_back(std::move(e));
+        }
+        std::stable_sort(clip.events.begin(), clip.events.end(), [](const Event& a, const Event& b) { return a.time < b.time; });
+    }
+    clip.length = j.contains("length") ? J::Number(j["length"], where + ": length") : end;
+    if (clip.length < 0) J::Fail(where + ": length", "must not be negative");
+    if (end > clip.length) J::Fail(where + ": length", "keys or events lie beyond the clip's length");
+    clip.loop = j.contains("loop") && J::Bool(j["loop"], where + ": loop");
+    return clip;
+}
+
+std::shared_ptr<const AnimationClip> AnimationClip::Load(const std::string& path) {
+    static std::map<std::string, std::shared_ptr<const AnimationClip>> cache;
+    const std::string key = J::ResourceFile(path, "animation clip");
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    auto clip = std::make_shared<const AnimationClip>(FromJson(J::ReadFile(key), path, key));
+    cache[key] = clip;
+    return clip;
+}
+
+void AnimationClip::Sample(GameObject& root, float time) const {
+    for (const Binding& b : curves) {
+        GameObject* target = &root;
+        if (!b.path.empty()) {
+            Transform* t = root.transform()->Find(b.path);
+            if (!t) continue;
+            target = t->gameObject();
+        }
+        Apply(*target, b.property, b.curve.Evaluate(time));
+    }
+}

@@ -1,0 +1,90 @@
+#include "platform/app/Application.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "platform/app/AppHooks.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/save/PlayerPrefs.h"
+#include "platform/scene/ProjectSettings.h"
+#include "platform/scene/Resources.h"
+#include "platform/scene/SceneError.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/app/Window.h"
+
+namespace {
+std::string FirstScene(const AppOptions& o) {
+    if (!o.scene.empty()) return o.scene;
+    const auto& scenes = ProjectSettings::Get().scenes;
+    if (scenes.empty()) throw SceneError("project.json: the build list has no scenes");
+    return scenes.front();
+}
+
+void OpenStore(const AppOptions& o) {
+    const bool ok = o.dataDir.empty() ? PlayerPrefs::OpenDefault() : PlayerPrefs::Open(o.dataDir);
+    if (!ok) Log::Error("progress cannot be stored this run: the data folder is not usable");
+}
+
+bool TakeScreenshot(const AppOptions& o) {
+    for (const auto& [priority, provider] : AppHooks::Screenshots()) {
+        if (provider(o, o.screenshot)) return true;
+    }
+    Log::Error("no screenshot of this run could be written to " + o.screenshot);
+    return false;
+}
+
+bool NeedsWindow(const AppOptions& o) { return !o.headless; }
+}  // namespace
+
+int Application::Main(const std::vector<std::string>& args) {
+    std::string error;
+    auto options = AppOptions::Parse(args, error);
+    if (!options) {
+        std::fprintf(stderr, "hayride: %s\n%s", error.c_str(), AppOptions::Usage());
+        return 2;
+    }
+    return Run(*options);
+}
+
+int Application::Run(const AppOptions& o) {
+    if (!o.assets.empty()) {
+        Resources::SetAssetRoot(o.assets);
+        ProjectSettings::Reload();
+    }
+    OpenStore(o);
+    Engine engine;
+    std::unique_ptr<Window> window;
+    if (NeedsWindow(o)) {
+        Window::Options wo;
+        // A counted run that only wants a picture needs no display.
+        wo.offscreen = !o.screenshot.empty() && o.frames >= 0;
+        window = Window::Open(wo);
+        if (!window) Log::Warning("running without a window");
+    }
+    for (const auto& startup : AppHooks::Startups()) startup(engine, o, window.get());
+    try {
+        const std::string name = FirstScene(o);
+        engine.LoadSceneNow(SceneManager::SceneFile(name), name, ProjectSettings::Get().BuildIndexOf(name));
+        const bool counted = o.frames >= 0;
+        Uint64 last = SDL_GetPerformanceCounter();
+        for (int frame = 0; !counted || frame < o.frames; ++frame) {
+            if (window && !window->PumpEvents()) break;
+            float dt = o.frameTime;
+            if (!counted && window) {
+                const Uint64 now = SDL_GetPerformanceCounter();
+                dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
+                last = now;
+            }
+            engine.Frame(dt);
+            if (window) window->Present();
+        }
+    } catch (const SceneError& e) {
+        std::fprintf(stderr, "error: %s\n", e.what());
+        return 2;
+    }
+    if (!o.screenshot.empty() && !TakeScreenshot(o)) return 1;
+    return 0;
+}

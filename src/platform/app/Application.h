@@ -1,0 +1,14 @@
+#pragma once
+// The game's outer loop: options, the progress store, the engine, the first
+// scene, then frames until the window closes or the frame count is reached.
+#include <string>
+#include <vector>
+
+#include "platform/app/AppOptions.h"
+
+class Application {
+public:
+    // Exit status: 0 done, 2 bad command line or content (a malformed scene).
+    static int Main(const std::vector<std::string>& args);
+    static int Run(const AppOptions& options);
+};

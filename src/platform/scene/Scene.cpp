@@ -1,0 +1,32 @@
+#include "platform/scene/Scene.h"
+
+#include <algorithm>
+
+#include "platform/object/GameObject.h"
+
+Scene::Scene(std::string name, int buildIndex, bool live)
+    : name_(std::move(name)), buildIndex_(buildIndex), live_(live) {}
+
+Scene::~Scene() = default;
+
+GameObject* Scene::Adopt(std::unique_ptr<GameObject> obj) {
+    GameObject* raw = obj.get();
+    raw->scene_ = this;
+    objects_[raw] = std::move(obj);
+    return raw;
+}
+
+std::unique_ptr<GameObject> Scene::Release(GameObject* obj) {
+    auto it = objects_.find(obj);
+    if (it == objects_.end()) return nullptr;
+    std::unique_ptr<GameObject> owned = std::move(it->second);
+    objects_.erase(it);
+    return owned;
+}
+
+void Scene::AddRoot(GameObject* obj) { roots_.push_back(obj); }
+
+void Scene::RemoveRoot(GameObject* obj) {
+    auto it = std::find(roots_.begin(), roots_.end(), obj);
+    if (it != roots_.end()) roots_.erase(it);
+}

@@ -1,0 +1,57 @@
+#include <gmock/gmock.h>
+
+#include "TestSupport.h"
+#include "platform/app/AppOptions.h"
+
+namespace {
+CommandResult Game(const std::string& args) { return RunCommand(std::string(HAYRIDE_GAME_EXE) + " " + args); }
+}  // namespace
+
+TEST(AppOptionsParse, AcceptsTheDocumentedOptions) {
+    std::string error;
+    auto o = AppOptions::Parse({"--headless", "--scene", "Splash", "--frames", "12", "--frame-time", "0.02",
+                                "--data-dir", "/tmp/x", "--screenshot", "a.png", "--debug-draw"},
+                               error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->scene, "Splash");
+    EXPECT_EQ(o->frames, 12);
+    EXPECT_FLOAT_EQ(o->frameTime, 0.02f);
+    EXPECT_EQ(o->dataDir, "/tmp/x");
+    EXPECT_EQ(o->screenshot, "a.png");
+    EXPECT_TRUE(o->debugDraw);
+}
+
+TEST(AppOptionsParse, RejectsBadCommandLines) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--frames"}, {"--frames", "ten"}, {"--frames", "-3"}, {"--frame-time", "0"},
+        {"--frame-time", "x"}, {"--headless"}, {"--what"}};
+    for (const auto& args : bad) {
+        std::string error;
+        EXPECT_FALSE(AppOptions::Parse(args, error)) << args[0];
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+class GameProgram : public EngineTest {};
+
+TEST_F(GameProgram, MalformedSceneExitsWithStatusTwoAndNamesThePlace) {
+    std::filesystem::create_directories(scratch / "assets/scenes");
+    std::filesystem::copy_file(std::filesystem::path(HAYRIDE_ASSET_DIR) / "project.json", scratch / "assets/project.json");
+    WriteFile("assets/scenes/Broken.json",
+              R"({"objects": [{"name": "Farm", "children": [{"name": "Barn", "components": [{"type": "Transform", "colour": 1}]}]}]})");
+    CommandResult r = Game("--headless --frames 3 --assets " + (scratch / "assets").string() + " --data-dir " +
+                 (scratch / "data").string() + " --scene Broken");
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_THAT(r.output, ::testing::HasSubstr("Broken.json"));
+    EXPECT_THAT(r.output, ::testing::HasSubstr("Farm/Barn"));
+    EXPECT_THAT(r.output, ::testing::HasSubstr("colour"));
+}
+
+TEST_F(GameProgram, HeadlessCountedRunExitsCleanly) {
+    CommandResult r = Game("--headless --scene Splash --frames 30 --data-dir " + (scratch / "data").string());
+    EXPECT_EQ(r.status, 0) << r.output;
+    CommandResult bad = Game("--frames nine");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_THAT(bad.output, ::testing::HasSubstr("usage"));
+}
