@@ -1,0 +1,18 @@
+#include "level/DestroyInSeconds.h"
+
+#include "platform/core/Time.h"
+#include "platform/object/GameObject.h"
+#include "platform/schema/Schema.h"
+
+HAYRIDE_COMPONENT(DestroyInSeconds);
+
+void DestroyInSeconds::Describe(Schema<DestroyInSeconds>& s) {
+    s.Field("startTime", &DestroyInSeconds::startTime);
+    s.Field("seconds", &DestroyInSeconds::seconds);
+}
+
+void DestroyInSeconds::Awake() { startTime = Time::time(); }
+
+void DestroyInSeconds::Update() {
+    if (Time::time() - startTime > seconds && !gameObject()->IsDestroyPending()) Destroy(gameObject());
+}

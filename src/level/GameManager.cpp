@@ -1,0 +1,392 @@
+#include "level/GameManager.h"
+
+#include <cmath>
+#include <string>
+
+#include "audio/AudioList.h"
+#include "audio/AudioManager.h"
+#include "level/CheckPointTrigger.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Time.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Transform.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/schema/Schema.h"
+#include "progression/GeneralManager.h"
+#include "vehicle/CarController.h"
+
+HAYRIDE_COMPONENT(GameManager);
+
+namespace {
+AudioManager* Audio() { return AudioManager::Instance.get(); }
+const AudioList* Clips() { return AudioList::instance.get(); }
+
+void StopSource(Ref<AudioSource>& source) {
+    if (source && Audio()) Audio()->StopSound(source.get());
+}
+}  // namespace
+
+void GameManager::Describe(Schema<GameManager>& s) {
+    using G = GameManager;
+    s.Field("ZonaConstrucciones", &G::ZonaConstrucciones);
+    s.Field("carController", &G::carController);
+    s.Field("startPoint", &G::startPoint);
+    s.Field("endPoint", &G::endPoint);
+    s.Field("minX", &G::minX);
+    s.Field("maxX", &G::maxX);
+    s.Field("minY", &G::minY);
+    s.Field("maxY", &G::maxY);
+    s.Field("layerMaskCol", &G::layerMaskCol);
+    s.Field("layerObjetos", &G::layerObjetos);
+    s.Field("layerUI", &G::layerUI);
+    s.Field("layerConst", &G::layerConst);
+    s.Field("pieceColors", &G::pieceColors);
+    s.Field("HUDobjeto", &G::HUDobjeto);
+    s.Field("_HUD", &G::_HUD);
+    s.Field("lastTouchedObject", &G::lastTouchedObject);
+    s.Field("rotValue", &G::rotValue);
+    s.Field("tryLoadHint", &G::tryLoadHint);
+    s.Field("victoryMenu", &G::victoryMenu);
+    s.Field("failHud", &G::failHud);
+    s.Field("_checkpointList", &G::_checkpointList);
+    s.Field("_player", &G::_player);
+    s.Field("checkpointClone", &G::checkpointClone);
+    s.Field("initialClone", &G::initialClone);
+    s.Field("checkPointnum", &G::checkPointnum);
+    s.Field("checkpointCargo", &G::checkpointCargo);
+    s.Field("startingCargamento", &G::startingCargamento);
+    s.Field("cargamentoInst", &G::cargamentoInst);
+    s.Field("cargamento", &G::cargamento);
+    s.Field("canLose", &G::canLose);
+    s.Field("started", &G::started);
+    s.Field("canWin", &G::canWin);
+    s.Field("hasTime", &G::hasTime);
+    s.Field("startTime", &G::startTime);
+    s.Field("time", &G::time);
+    s.Field("CargamentType", &G::CargamentType);
+    s.Field("requiredCargament", &G::requiredCargament);
+    s.Field("timeToBeat", &G::timeToBeat);
+    s.Field("endCargament", &G::endCargament);
+    s.Field("particulasInst", &G::particulasInst);
+    s.Field("humoObjeto", &G::humoObjeto);
+    s.Field("ass", &G::ass);
+    s.Field("moveBack", &G::moveBack);
+    s.Field("victoryMus", &G::victoryMus);
+    s.Field("soundPocotiempo", &G::soundPocotiempo);
+    s.Field("fromCheck", &G::fromCheck);
+    s.Field("gameEnded", &G::gameEnded);
+    s.Operation("PlayGame", &G::PlayGame);
+    s.Operation("ResetGame", &G::ResetGame);
+    s.Operation("LockAll", &G::LockAll);
+    s.Operation("UnclokAll", &G::UnclokAll);
+    s.Operation("LockPedaks", &G::LockPedaks);
+    s.Operation("UnlockPedals", &G::UnlockPedals);
+    s.Operation("StartRotating", &G::StartRotatingOperation);
+    s.Operation("Rotating", &G::Rotating);
+    s.Operation("EndRotating", &G::EndRotating);
+    s.Operation("CleanUp", &G::CleanUp);
+    s.Operation("CreateCheckpointClone", &G::CreateCheckpointCloneOperation);
+    s.Operation("CreateInitialCheckPoint", &G::CreateInitialCheckPoint);
+    s.Operation("ResetToCheckpoint", &G::ResetToCheckpoint);
+    s.Operation("ResetToInitialPoint", &G::ResetToInitialPoint);
+    s.Operation("ResetPiezas", &G::ResetPiezas);
+    s.Operation("ResetByPos", &G::ResetByPos);
+    s.Operation("Victoria", &G::VictoriaOperation);
+    s.Operation("FreezeAll", &G::FreezeAll);
+    s.Operation("OpenVictoria", &G::OpenVictoria);
+    s.Operation("ReloadLevel", &G::ReloadLevel);
+    s.Operation("ReturnMenuPrincipal", &G::ReturnMenuPrincipal);
+    s.Operation("RealRewardUser", &G::RealRewardUser);
+}
+
+// ---------------------------------------------------------------- creation and start
+
+void GameManager::Awake() {
+    Instance = this;
+    humoObjeto = SceneManager::LoadPrefab("Particles/HumoObjeto");
+    GeneralManager* general = GeneralManager::Instance.get();
+    if (general && general->_currentQuest) CargamentType = general->_currentQuest->cargoType;
+    // A level started on its own (no quest opened) keeps the scene's cargo type, so a
+    // test track or a scene under construction still plays with its cargo.
+    cargamentoInst = SceneManager::LoadPrefab("Cargamentos/" + std::to_string(CargamentType));
+}
+
+void GameManager::Start() {
+    requiredCargament = 8;
+    hasTime = false;
+    GeneralManager* general = GeneralManager::Instance.get();
+    if (general && general->_currentQuest) {
+        const Quest& quest = *general->_currentQuest;
+        requiredCargament = quest.cargoToPass;
+        if (quest.timeToQuest > 0) {
+            timeToBeat = static_cast<float>(quest.timeToQuest);
+            hasTime = true;
+        }
+    }
+    LockAll();
+    _player = GameObject::FindWithTag("Player");
+    Invoke("PlayGame", 0.2f);
+}
+
+void GameManager::Update() {
+    if (!started || gameEnded) return;
+    time = timeToBeat - (Time::time() - startTime);
+    if (Audio() && Clips() && time <= 20 && !soundPocotiempo) {
+        soundPocotiempo = true;
+        Audio()->PlaySound(Clips()->pocoTiempo_clip, Clips()->pocoTiempo_clip_vol);
+    }
+}
+
+// ---------------------------------------------------------------- play
+
+void GameManager::PlayGame() {
+    if (Audio() && Clips()) {
+        const AudioList& c = *Clips();
+        ass = Audio()->PlayLoopingSound(c.ambiente_clip, c.ambiente_clip_vol);
+        Audio()->PlaySound(c.arranqueTranctor_clip, c.arranqueTranctor_clip_vol);
+        Audio()->PlayMusic(c.levelmusic_music, c.levelmusic_music_vol);
+    }
+    canWin = canLose = started = true;
+    startTime = Time::time();
+    UnclokAll();
+    if (carController) {
+        carController->PlayCar();
+        CreateInitialCheckPoint();
+        cargamento = carController->cargamentoParent ? carController->cargamentoParent->transform() : nullptr;
+    }
+}
+
+void GameManager::ResetGame() {
+    if (carController) carController->ResetCar();
+    PlayGame();
+}
+
+// ---------------------------------------------------------------- locking
+
+std::vector<GameObject*> GameManager::Pieces() const {
+    std::vector<GameObject*> out;
+    if (!ZonaConstrucciones) return out;
+    for (Transform* child : ZonaConstrucciones->transform()->children()) out.push_back(child->gameObject());
+    return out;
+}
+
+bool GameManager::AnyPieceOverlaps() const { return false; }
+
+void GameManager::LockAll() {
+    for (GameObject* piece : Pieces()) {
+        if (auto* body = piece->GetComponent<Rigidbody2D>()) body->SetConstraints(RigidbodyConstraints2D::FreezeAll);
+    }
+}
+
+void GameManager::UnclokAll() {
+    if (AnyPieceOverlaps()) return;
+    for (GameObject* piece : Pieces()) {
+        if (auto* body = piece->GetComponent<Rigidbody2D>()) {
+            body->SetConstraints(RigidbodyConstraints2D::None);
+            body->WakeUp();
+        }
+    }
+}
+
+void GameManager::LockPedaks() {}
+
+void GameManager::UnlockPedals() {
+    if (AnyPieceOverlaps()) return;
+}
+
+// ---------------------------------------------------------------- rotation of the selected piece
+
+float GameManager::StartRotating() {
+    if (!lastTouchedObject) return 0;
+    return Clamp0360(lastTouchedObject->transform()->eulerAngles().z);
+}
+
+void GameManager::Rotating(float f) { (void)f; }
+
+void GameManager::EndRotating() {}
+
+void GameManager::CleanUp() {}
+
+float GameManager::Clamp0360(float eulerAngles) {
+    const float c = std::ceil(eulerAngles / 360.f);
+    float r = eulerAngles - c * 360.f;
+    if (r < 0) r += 360.f;
+    return r;
+}
+
+// ---------------------------------------------------------------- failure and win
+
+void GameManager::NotifyBroke(float /*time*/, int breakType) {
+    if (!canLose) return;
+    StopSource(ass);
+    canWin = false;
+    if (failHud) failHud->SetActive(true);
+    if (_HUD) _HUD->SetActive(false);
+    if (carController) carController->HoriTemp = 0;
+    (void)breakType;
+    if (carController) carController->StopCarSound();
+    if (Audio() && Clips()) {
+        Audio()->StopMusic(true);
+        Audio()->PlaySound(Clips()->defeat_music, Clips()->defeat_music_vol);
+    }
+}
+
+bool GameManager::Victoria() {
+    if (!canWin) return false;
+    FreezeAll();
+    gameEnded = true;
+    if (_HUD) _HUD->SetActive(false);
+    if (carController) {
+        endCargament = carController->cargoCount;
+        carController->StopCarSound();
+        carController->HoriTemp = 0;
+    }
+    if (Audio() && Clips()) {
+        Audio()->StopMusic(true);
+        Audio()->PlaySound(Clips()->victory_clip, Clips()->victory_clip_vol);
+    }
+    canLose = false;
+    Invoke("OpenVictoria", 2);
+    return true;
+}
+
+void GameManager::FreezeAll() {
+    if (carController) carController->ECHOESTHREEFREEEZE();
+}
+
+void GameManager::OpenVictoria() {
+    StopSource(ass);
+    if (victoryMenu) victoryMenu->SetActive(true);
+    if (Audio() && Clips()) {
+        Audio()->StopMusic(true);
+        victoryMus = Audio()->PlaySound(Clips()->victory_music, Clips()->victory_music_vol);
+    }
+}
+
+// ---------------------------------------------------------------- vehicle copies and restarts
+
+void GameManager::CreateInitialCheckPoint() {
+    if (!_player) return;
+    GameObject* copy = Instantiate(_player.get());
+    copy->SetActive(false);
+    copy->name = "CLON";
+    initialClone = copy;
+}
+
+bool GameManager::CreateCheckpointClone() {
+    if (!canWin) return false;
+    tryLoadHint = true;
+    if (checkpointClone) Destroy(checkpointClone.get());
+    checkpointClone = nullptr;
+    if (_player) {
+        GameObject* copy = Instantiate(_player.get());
+        copy->SetActive(false);
+        checkpointClone = copy;
+    }
+    checkPointnum += 1;
+    checkpointCargo = carController ? carController->cargoCount : 0;
+    startTime = Time::time();
+    soundPocotiempo = false;
+    return true;
+}
+
+void GameManager::StartAmbienceIfGone() {
+    if (ass || !Audio() || !Clips()) return;
+    ass = Audio()->PlayLoopingSound(Clips()->ambiente_clip, Clips()->ambiente_clip_vol);
+}
+
+void GameManager::SwapIn(Ref<GameObject>& copy, Restart kind) {
+    Time::SetTimeScale(1);
+    if (!copy) return;
+    GameObject* next = copy.get();
+    if (_player) Destroy(_player.get());
+    _player = next;
+    GameObject* fresh = Instantiate(next);
+    fresh->SetActive(false);
+    copy = fresh;
+
+    carController = next->GetComponentInChildren<CarController>(true);
+    if (carController) carController->HoriTemp = 0;
+
+    if (kind == Restart::Checkpoint) {
+        if (carController) carController->ReloadCargamento();
+    } else if (carController && carController->cargamentoParent) {
+        cargamento = carController->cargamentoParent->transform();
+    } else {
+        cargamento = nullptr;
+    }
+
+    if (carController) startPoint = carController->transform();
+    next->SetActive(true);
+}
+
+void GameManager::ResetToCheckpoint() {
+    StartAmbienceIfGone();
+    if (Audio() && Clips()) Audio()->PlayMusic(Clips()->levelmusic_music, Clips()->levelmusic_music_vol);
+    soundPocotiempo = false;
+    startTime = Time::time();
+    canLose = canWin = true;
+    if (failHud) failHud->SetActive(false);
+    if (_HUD) _HUD->SetActive(true);
+    if (checkPointnum != 0) {
+        SwapIn(checkpointClone, Restart::Checkpoint);
+        Invoke("ResetByPos", 0.1f);
+        return;
+    }
+    fromCheck = true;
+    ResetToInitialPoint();
+}
+
+void GameManager::ResetToInitialPoint() {
+    StartAmbienceIfGone();
+    soundPocotiempo = false;
+    if (Audio() && Clips()) Audio()->PlayMusic(Clips()->levelmusic_music, Clips()->levelmusic_music_vol);
+    startTime = Time::time();
+    canLose = canWin = true;
+    ResetCheckpoints();
+    if (failHud) failHud->SetActive(false);
+    if (_HUD) _HUD->SetActive(true);
+    SwapIn(initialClone, Restart::Initial);
+    checkPointnum = 0;
+    if (fromCheck) {
+        fromCheck = false;
+    } else {
+        Invoke("ResetPiezas", 0.1f);
+    }
+}
+
+void GameManager::ResetCheckpoints() {
+    if (!_checkpointList) return;
+    for (Transform* child : _checkpointList->transform()->children()) {
+        if (auto* checkpoint = child->gameObject()->GetComponent<CheckPointTrigger>()) checkpoint->ResetAnim();
+        if (child->childCount() > 0) child->GetChild(0)->gameObject()->SetActive(false);
+    }
+}
+
+void GameManager::ResetPiezas() {}
+
+void GameManager::ResetByPos() {}
+
+// ---------------------------------------------------------------- leaving
+
+void GameManager::ReloadLevel() {
+    Scene* scene = SceneManager::GetActiveScene();
+    if (!scene) return;
+    if (scene->buildIndex() >= 0) {
+        SceneManager::LoadScene(scene->buildIndex());
+    } else {
+        SceneManager::LoadScene(scene->name());
+    }
+}
+
+void GameManager::ReturnMenuPrincipal() {
+    StopSource(ass);
+    StopSource(victoryMus);
+    if (carController) carController->StopCarSound();
+    SceneManager::LoadScene("MenuPrincipal");
+}
+
+void GameManager::RealRewardUser() {}
