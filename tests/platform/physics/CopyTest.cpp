@@ -40,7 +40,7 @@ void ExpectClose(const std::vector<Pose>& a, const std::vector<Pose>& b, float t
 }
 }  // namespace
 
-class Copies : public PhysicsTest {
+class BodyCopies : public PhysicsTest {
 protected:
     // The train driven for `steps` steps from its scene start.
     std::vector<Pose> Reference(int steps) {
@@ -50,7 +50,7 @@ protected:
     }
 };
 
-TEST_F(Copies, InactiveCopyOfAJointedHierarchyResumesLikeTheOriginal) {
+TEST_F(BodyCopies, InactiveCopyOfAJointedHierarchyResumesLikeTheOriginal) {
     constexpr int kBefore = 40, kWhileCopied = 30, kAfter = 60;
     const std::vector<Pose> atCopy = Reference(kBefore);
     const std::vector<Pose> expected = [&] {
@@ -80,7 +80,7 @@ TEST_F(Copies, InactiveCopyOfAJointedHierarchyResumesLikeTheOriginal) {
     ExpectClose(Snapshot(copy), expected, 2e-3f);
 }
 
-TEST_F(Copies, CopyKeepsEveryBodySetting) {
+TEST_F(BodyCopies, CopyKeepsEveryBodySetting) {
     LoadFixture("Train");
     Steps(20);
     auto* cargo = Get<Rigidbody2D>("Train/Cargo");
@@ -103,7 +103,7 @@ TEST_F(Copies, CopyKeepsEveryBodySetting) {
     EXPECT_EQ(part("Chassis")->position(), chassis->position());
 }
 
-TEST_F(Copies, DestroyingAHierarchyTakesItsBodiesAndJointsOutOfTheWorld) {
+TEST_F(BodyCopies, DestroyingAHierarchyTakesItsBodiesAndJointsOutOfTheWorld) {
     LoadFixture("Train");
     Steps(5);
     b2World& world = PhysicsWorld2D::Get().world();
