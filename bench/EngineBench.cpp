@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/object/Transform.h"
 #include "platform/schema/Schema.h"
 
 namespace {

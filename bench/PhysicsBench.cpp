@@ -15,6 +15,7 @@
 #include "platform/core/Engine.h"
 #include "platform/object/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/object/Transform.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/physics/PhysicsWorld2D.h"
 

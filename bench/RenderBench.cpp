@@ -17,6 +17,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/app/Window.h"
+#include "platform/object/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Material.h"

@@ -9,6 +9,7 @@
 
 #include "meshtools/MeshCombiner.h"
 #include "platform/mesh/ObjReader.h"
+#include "platform/object/Transform.h"
 #include "platform/schema/FieldTraits.h"
 #include "platform/object/GameObject.h"
 #include "platform/mesh/Mesh.h"

@@ -1,12 +1,12 @@
 #pragma once
+// Turns a 2D outline into a solid slab: a front cap at z = frontDistance, a
+// back cap at z = backDistance and side walls between them.
 #include <memory>
 #include <span>
 
 #include "platform/mesh/Mesh.h"
 #include "platform/math/Vector2.h"
 
-// Turns a 2D outline into a solid slab: a front cap at z = frontDistance, a
-// back cap at z = backDistance and side walls between them.
 class Extruder {
 public:
     // For n points and a cap triangulation of T indices the mesh holds 2n

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/object/Transform.h"
 #include "platform/schema/Schema.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"

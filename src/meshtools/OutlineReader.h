@@ -1,4 +1,7 @@
 #pragma once
+// Reads a 2D outline for the mesh tools, either from command-line words
+// "X0 Y0 X1 Y1 ..." or from a JSON file holding an array of [x, y] pairs.
+// On failure the result is empty and `error` says what and where.
 #include <optional>
 #include <span>
 #include <string>
@@ -6,9 +9,6 @@
 
 #include "platform/math/Vector2.h"
 
-// Reads a 2D outline for the mesh tools, either from command-line words
-// "X0 Y0 X1 Y1 ..." or from a JSON file holding an array of [x, y] pairs.
-// On failure the result is empty and `error` says what and where.
 class OutlineReader {
 public:
     // Either "--in FILE" or coordinate words; any other "--" word is an

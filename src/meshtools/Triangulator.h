@@ -1,12 +1,12 @@
 #pragma once
+// Cuts a simple polygon into triangles by ear clipping. The result indexes
+// the caller's points, three per triangle, each triangle clockwise (x right,
+// y up) whichever way the outline runs.
 #include <span>
 #include <vector>
 
 #include "platform/math/Vector2.h"
 
-// Cuts a simple polygon into triangles by ear clipping. The result indexes
-// the caller's points, three per triangle, each triangle clockwise (x right,
-// y up) whichever way the outline runs.
 class Triangulator {
 public:
     explicit Triangulator(std::span<const Vector2> points);

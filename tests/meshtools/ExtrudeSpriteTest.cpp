@@ -10,6 +10,7 @@
 #include "meshtools/Extruder.h"
 #include "platform/object/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/object/Transform.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/render/MeshFilter.h"
 

@@ -12,6 +12,7 @@
 #include "platform/mesh/NumberText.h"
 #include "platform/object/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/object/Transform.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"

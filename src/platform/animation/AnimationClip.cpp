@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/object/Transform.h"
 #include "platform/schema/FieldContext.h"
 #include "platform/object/GameObject.h"
 #include "platform/animation/AnimationError.h"

@@ -1,10 +1,10 @@
 #pragma once
+// An axis-aligned box kept as centre and half-size, the form culling and
+// picking want; min/max are derived.
 #include <algorithm>
 
 #include "platform/math/Vector3.h"
 
-// An axis-aligned box kept as centre and half-size, the form culling and
-// picking want; min/max are derived.
 struct Bounds {
     Vector3 center;
     Vector3 extents;

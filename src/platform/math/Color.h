@@ -1,5 +1,4 @@
 #pragma once
-
 // An RGBA colour, components 0..1.
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;

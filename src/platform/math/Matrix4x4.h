@@ -1,10 +1,10 @@
 #pragma once
+// A column-major 4x4 matrix (m[col*4 + row]), the layout OpenGL expects.
 #include <array>
 
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 
-// A column-major 4x4 matrix (m[col*4 + row]), the layout OpenGL expects.
 struct Matrix4x4 {
     std::array<float, 16> m{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/math/Vector3.h"
-
 // A rotation. Euler angles are in degrees, applied z, then x, then y
 // (the convention the game's content is authored in).
+#include "platform/math/Vector3.h"
+
 struct Quaternion {
     float x = 0, y = 0, z = 0, w = 1;
 

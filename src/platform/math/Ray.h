@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/math/Vector3.h"
-
 // A half-line: where it starts and the unit direction it runs in. Cameras make
 // them from pointer positions; 3D ray casts take them.
+#include "platform/math/Vector3.h"
+
 struct Ray {
     Vector3 origin;
     Vector3 direction{0, 0, 1};

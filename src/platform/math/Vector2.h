@@ -1,7 +1,7 @@
 #pragma once
+// A 2D vector in world units (or pixels for screen positions).
 #include <cmath>
 
-// A 2D vector in world units (or pixels for screen positions).
 struct Vector2 {
     float x = 0, y = 0;
 

@@ -1,9 +1,9 @@
 #pragma once
+// A 3D vector; the game world is 2D in x/y with depth along z.
 #include <cmath>
 
 #include "platform/math/Vector2.h"
 
-// A 3D vector; the game world is 2D in x/y with depth along z.
 struct Vector3 {
     float x = 0, y = 0, z = 0;
 

@@ -1,12 +1,4 @@
 #pragma once
-#include <memory>
-#include <vector>
-
-#include "platform/math/Bounds.h"
-#include "platform/mesh/CombineInstance.h"
-#include "platform/math/Vector2.h"
-#include "platform/math/Vector3.h"
-
 // Triangle mesh data shared by whoever draws it: holders keep a
 // std::shared_ptr<Mesh>, so one mesh can sit on many objects.
 //
@@ -17,6 +9,14 @@
 // The setters keep the arrays consistent: every index refers to an existing
 // vertex, and normals / uv are either empty or one per vertex. A rejected
 // call logs an error and leaves the mesh as it was.
+#include <memory>
+#include <vector>
+
+#include "platform/math/Bounds.h"
+#include "platform/mesh/CombineInstance.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+
 class Mesh {
 public:
     Mesh() = default;

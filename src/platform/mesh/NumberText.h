@@ -1,11 +1,10 @@
 #pragma once
+// Number text as content tools read and write it: locale-free, whole-word.
 #include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
-
-// Number text as content tools read and write it: locale-free, whole-word.
 
 // A finite float spelled in full (an optional leading '+' is allowed);
 // nothing for trailing junk, overflow, "nan" or "inf".

@@ -1,9 +1,4 @@
 #pragma once
-#include <memory>
-#include <string>
-
-#include "platform/mesh/Mesh.h"
-
 // Reads Wavefront OBJ, the format of the content tools and of mesh files that
 // scenes name: "v" lines and "f" lines
 // (polygons are fanned into triangles; "i/t/n" references use only the
@@ -13,6 +8,11 @@
 // Normals, texture coordinates and other statements are skipped; the mesh's
 // bounds are computed, its normals left for the caller to recalculate.
 // On failure the result is null and `error` reads "FILE:LINE: what".
+#include <memory>
+#include <string>
+
+#include "platform/mesh/Mesh.h"
+
 class ObjReader {
 public:
     static std::shared_ptr<Mesh> ReadFile(const std::string& path, std::string& error);

@@ -7,8 +7,9 @@
 // hooks a class actually overrides.
 #include <string>
 
-#include "platform/schema/ComponentType.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/Object.h"
+#include "platform/schema/ComponentType.h"
 
 class Collider2D;
 struct Collision2D;
@@ -78,5 +79,27 @@ private:
     int slot_[3] = {-1, -1, -1};  // places in the engine's per-frame lists
 };
 
-// Components are always used together with their objects.
-#include "platform/object/GameObject.h"
+// GameObject's lookups by kind need Component complete, so they live here.
+template <class T>
+T* GameObject::GetComponent() const {
+    for (const auto& c : components_) {
+        if (c->IsDestroyPending()) continue;
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+    std::vector<T*> out;
+    for (const auto& c : components_) {
+        if (c->IsDestroyPending()) continue;
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    }
+    return out;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}

@@ -4,6 +4,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/object/Transform.h"
 
+GameObject::~GameObject() = default;
+
 GameObject* GameObject::Create(const std::string& name, Scene* scene) {
     Engine& engine = Engine::Get();
     GameObject* go = CreateDormant(name, scene ? *scene : *engine.activeScene());

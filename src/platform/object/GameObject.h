@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/object/Component.h"
 #include "platform/schema/ComponentRegistry.h"
 #include "platform/object/Object.h"
 
@@ -17,6 +16,7 @@ class GameObject : public Object {
 public:
     // A new empty object at the root of the active scene (or of `scene`).
     static GameObject* Create(const std::string& name = "GameObject", Scene* scene = nullptr);
+    ~GameObject() override;  // out of line, where Component is complete
 
     std::string name;
     std::string tag = "Untagged";
@@ -91,25 +91,6 @@ T* GameObject::AddComponent() {
 }
 
 template <class T>
-T* GameObject::GetComponent() const {
-    for (const auto& c : components_) {
-        if (c->IsDestroyPending()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    }
-    return nullptr;
-}
-
-template <class T>
-std::vector<T*> GameObject::GetComponents() const {
-    std::vector<T*> out;
-    for (const auto& c : components_) {
-        if (c->IsDestroyPending()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-    }
-    return out;
-}
-
-template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
     std::vector<GameObject*> objects;
     CollectHierarchy(includeInactive, objects);
@@ -158,11 +139,3 @@ std::vector<T*> GameObject::FindObjectsOfType() {
     }
     return out;
 }
-
-template <class T>
-T* Component::GetComponent() const {
-    return gameObject_->GetComponent<T>();
-}
-
-// Most users of objects also move them.
-#include "platform/object/Transform.h"

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/math/Matrix4x4.h"
+#include "platform/math/Vector3.h"
+#include "platform/object/Transform.h"
 #include "platform/schema/Schema.h"
 
 HAYRIDE_COMPONENT(BoxCollider);

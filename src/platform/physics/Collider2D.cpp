@@ -7,6 +7,7 @@
 
 #include "platform/object/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/object/Transform.h"
 #include "platform/schema/Schema.h"
 #include "platform/physics/Frame2D.h"
 #include "platform/physics/PhysicsWorld2D.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/object/GameObject.h"
+#include "platform/object/Transform.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Frame2D.h"
 #include "platform/physics/PhysicsWorld2D.h"

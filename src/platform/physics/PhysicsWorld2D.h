@@ -27,8 +27,10 @@
 #include <vector>
 
 #include "platform/math/Vector2.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/physics/ContactRecorder.h"
 #include "platform/physics/OnDemandSystem.h"
+#include "platform/physics/Rigidbody2D.h"
 
 class b2Body;
 class b2World;
@@ -96,9 +98,6 @@ private:
     bool depthDirty_ = true;
     bool nested_ = false;  // some body sits below another: its transform moves with that one
 };
-
-#include "platform/physics/Collider2D.h"
-#include "platform/physics/Rigidbody2D.h"
 
 template <class F>
 void PhysicsWorld2D::ForEachCollider(F&& f) const {

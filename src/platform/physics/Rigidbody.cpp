@@ -1,6 +1,7 @@
 #include "platform/physics/Rigidbody.h"
 
 #include "platform/object/GameObject.h"
+#include "platform/object/Transform.h"
 #include "platform/schema/Schema.h"
 #include "platform/physics/PhysicsWorld3D.h"
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/object/Transform.h"
 #include "platform/schema/Schema.h"
 #include "platform/render/Screen.h"
 

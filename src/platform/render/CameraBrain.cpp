@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/object/Transform.h"
 #include "platform/schema/Schema.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"

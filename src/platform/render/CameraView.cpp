@@ -1,6 +1,7 @@
 #include "platform/render/CameraView.h"
 
 #include "platform/object/GameObject.h"
+#include "platform/object/Transform.h"
 #include "platform/render/Camera.h"
 
 CameraView CameraView::Of(const Camera& camera) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/object/Transform.h"
 #include "platform/schema/Schema.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/RenderQueue.h"

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/core/Random.h"
+#include "platform/object/Transform.h"
 #include "platform/schema/Schema.h"
 #include "platform/core/Time.h"
 #include "platform/render/RenderQueue.h"

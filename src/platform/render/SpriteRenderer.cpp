@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/object/Transform.h"
 #include "platform/schema/Schema.h"
 #include "platform/render/RenderQueue.h"
 

@@ -1,5 +1,6 @@
 #include "platform/render/TextMesh.h"
 
+#include "platform/object/Transform.h"
 #include "platform/schema/Schema.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/RenderQueue.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/object/Transform.h"
 #include "platform/schema/Schema.h"
 #include "platform/core/Time.h"
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <type_traits>
 
+#include "platform/object/Component.h"
 #include "platform/schema/ComponentRegistry.h"
 #include "platform/schema/FieldTraits.h"
 #include "platform/object/GameObject.h"

@@ -1,5 +1,6 @@
 #include "platform/ui/BoundCall.h"
 
+#include "platform/object/Component.h"
 #include "platform/schema/ComponentRegistry.h"
 #include "platform/object/GameObject.h"
 #include "platform/core/Log.h"

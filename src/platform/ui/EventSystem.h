@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/object/Component.h"
+#include "platform/math/Vector3.h"
 #include "platform/object/Ref.h"
 #include "platform/ui/PointerEventData.h"
 

@@ -2,6 +2,7 @@
 // properties, events calling operations, and malformed animation files.
 #include <gmock/gmock.h>
 
+#include "platform/object/Transform.h"
 #include "platform/ui/UiTest.h"
 #include "platform/scene/SceneError.h"
 #include "platform/core/Time.h"

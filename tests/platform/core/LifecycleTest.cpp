@@ -3,6 +3,7 @@
 #include "platform/TestComponents.h"
 #include "TestSupport.h"
 #include "platform/core/Time.h"
+#include "platform/object/Transform.h"
 
 using ::testing::ElementsAre;
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/TestComponents.h"
+#include "platform/object/Transform.h"
 #include "TestSupport.h"
 
 class Copies : public EngineTest {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "RenderFixture.h"
+#include "platform/object/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screenshot.h"
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "RenderFixture.h"
+#include "platform/object/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"

@@ -2,6 +2,7 @@
 
 #include "platform/TestComponents.h"
 #include "TestSupport.h"
+#include "platform/object/Transform.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/SceneError.h"
 

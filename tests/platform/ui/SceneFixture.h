@@ -8,6 +8,7 @@
 #include "TestSupport.h"
 #include "platform/object/GameObject.h"
 #include "platform/core/Input.h"
+#include "platform/object/Transform.h"
 #include "platform/save/PlayerPrefs.h"
 #include "platform/scene/ProjectSettings.h"
 #include "platform/scene/Resources.h"
