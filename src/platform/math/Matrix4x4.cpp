@@ -1,7 +1,7 @@
+#include "platform/math/Mathf.h"
 #include "platform/math/Matrix4x4.h"
 
 #include <cmath>
-#include <numbers>
 
 Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion r, Vector3 s) {
     Matrix4x4 out;
@@ -13,7 +13,7 @@ Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion r, Vector3 s) {
 }
 
 Matrix4x4 Matrix4x4::Perspective(float fovYDeg, float aspect, float zNear, float zFar) {
-    float f = 1.f / std::tan(fovYDeg * std::numbers::pi_v<float> / 360.f);
+    float f = 1.f / std::tan(fovYDeg * Mathf::Deg2Rad / 2);
     Matrix4x4 out;
     out.m.fill(0);
     out.at(0, 0) = f / aspect;

@@ -1,11 +1,10 @@
 #include "platform/math/Quaternion.h"
 
 #include <algorithm>
-#include <numbers>
+
+#include "platform/math/Mathf.h"
 
 namespace {
-constexpr float kDeg2Rad = std::numbers::pi_v<float> / 180.f;
-constexpr float kRad2Deg = 180.f / std::numbers::pi_v<float>;
 
 float Fold360(float deg) {
     float a = std::fmod(deg, 360.f);
@@ -17,7 +16,7 @@ float Fold360(float deg) {
 
 Quaternion Quaternion::AngleAxis(float deg, Vector3 axis) {
     Vector3 n = axis.normalized();
-    float h = deg * kDeg2Rad * 0.5f;
+    float h = deg * Mathf::Deg2Rad * 0.5f;
     float s = std::sin(h);
     return {n.x * s, n.y * s, n.z * s, std::cos(h)};
 }
@@ -62,7 +61,7 @@ Vector3 Quaternion::eulerAngles() const {
         ey = std::atan2(2.f * (x * z + w * y), 1.f - 2.f * (x * x + y * y));
         ez = std::atan2(2.f * (x * y + w * z), 1.f - 2.f * (x * x + z * z));
     }
-    return {Fold360(ex * kRad2Deg), Fold360(ey * kRad2Deg), Fold360(ez * kRad2Deg)};
+    return {Fold360(ex * Mathf::Rad2Deg), Fold360(ey * Mathf::Rad2Deg), Fold360(ez * Mathf::Rad2Deg)};
 }
 
 Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
@@ -86,5 +85,5 @@ Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
 
 float Quaternion::Angle(Quaternion a, Quaternion b) {
     float dot = std::fabs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
-    return 2.f * std::acos(std::min(dot, 1.f)) * kRad2Deg;
+    return 2.f * std::acos(std::min(dot, 1.f)) * Mathf::Rad2Deg;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/math/Mathf.h"
 #include "platform/object/Transform.h"
 
 Frame2D Frame2D::Of(const Transform& t) {
@@ -24,9 +25,8 @@ float TwistAboutZ(const Quaternion& q) {
     // Swing-twist split: the twist about z keeps only the z and w parts.
     if (std::fabs(q.z) < 1e-9f && std::fabs(q.w) < 1e-9f) return 0;  // a half turn about a horizontal axis
     float a = 2.f * std::atan2(q.z, q.w);
-    constexpr float kPi = 3.14159265358979f;
-    if (a > kPi) a -= 2 * kPi;
-    if (a <= -kPi) a += 2 * kPi;
+    if (a > Mathf::PI) a -= 2 * Mathf::PI;
+    if (a <= -Mathf::PI) a += 2 * Mathf::PI;
     return a;
 }
 

@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include "platform/math/Mathf.h"
 #include "platform/schema/Schema.h"
 #include "platform/physics/Frame2D.h"
 
@@ -31,8 +32,8 @@ b2Joint* HingeJoint2D::CreateNative(b2World& world, const Frames& f) {
     def.referenceAngle = f.referenceAngle;
     def.collideConnected = enableCollision();
     def.enableLimit = useLimits_;
-    def.lowerAngle = limits_.min * kDegToRad;
-    def.upperAngle = limits_.max * kDegToRad;
+    def.lowerAngle = limits_.min * Mathf::Deg2Rad;
+    def.upperAngle = limits_.max * Mathf::Deg2Rad;
     FillMotor(def);
     def.userData.pointer = reinterpret_cast<uintptr_t>(static_cast<Joint2D*>(this));
     return world.CreateJoint(&def);
@@ -44,7 +45,7 @@ void HingeJoint2D::ApplyMotor() {
 
 void HingeJoint2D::SetLimits(JointAngleLimits2D limits) {
     limits_ = limits;
-    if (native_) Pin(native_)->SetLimits(limits.min * kDegToRad, limits.max * kDegToRad);
+    if (native_) Pin(native_)->SetLimits(limits.min * Mathf::Deg2Rad, limits.max * Mathf::Deg2Rad);
 }
 
 void HingeJoint2D::SetUseLimits(bool use) {
@@ -52,6 +53,6 @@ void HingeJoint2D::SetUseLimits(bool use) {
     if (native_) Pin(native_)->EnableLimit(use);
 }
 
-float HingeJoint2D::jointAngle() const { return native_ ? Pin(native_)->GetJointAngle() / kDegToRad : 0.f; }
+float HingeJoint2D::jointAngle() const { return native_ ? Pin(native_)->GetJointAngle() / Mathf::Deg2Rad : 0.f; }
 
-float HingeJoint2D::jointSpeed() const { return native_ ? Pin(native_)->GetJointSpeed() / kDegToRad : 0.f; }
+float HingeJoint2D::jointSpeed() const { return native_ ? Pin(native_)->GetJointSpeed() / Mathf::Deg2Rad : 0.f; }

@@ -2,6 +2,7 @@
 // A joint with a motor record and a motor switch: the wheel and the hinge.
 // Box2D's joint kinds share no motor interface, so the helpers are templates
 // over the Box2D joint (or its definition).
+#include "platform/math/Mathf.h"
 #include "platform/physics/Joint2D.h"
 #include "platform/physics/JointMotor2D.h"
 
@@ -22,17 +23,15 @@ protected:
     template <class B2JointOrDef>
     void FillMotor(B2JointOrDef& d) const {
         d.enableMotor = useMotor_;
-        d.motorSpeed = motor_.motorSpeed * kDegToRad;
+        d.motorSpeed = motor_.motorSpeed * Mathf::Deg2Rad;
         d.maxMotorTorque = motor_.maxMotorTorque;
     }
     template <class B2Joint>
     void PushMotor(B2Joint& j) const {
-        j.SetMotorSpeed(motor_.motorSpeed * kDegToRad);
+        j.SetMotorSpeed(motor_.motorSpeed * Mathf::Deg2Rad);
         j.SetMaxMotorTorque(motor_.maxMotorTorque);
         j.EnableMotor(useMotor_);
     }
-
-    static constexpr float kDegToRad = 3.14159265358979f / 180.f;
 
 private:
     JointMotor2D motor_;

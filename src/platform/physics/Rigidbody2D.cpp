@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/math/Mathf.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/schema/Schema.h"
@@ -15,8 +16,6 @@
 HAYRIDE_COMPONENT(Rigidbody2D);
 
 namespace {
-constexpr float kDeg2Rad = 3.14159265358979f / 180.f;
-constexpr float kRad2Deg = 180.f / 3.14159265358979f;
 // What a body frozen in place weighs for the solver: bodies that hit it stop.
 constexpr float kHeldMass = 1e9f;
 
@@ -32,15 +31,14 @@ b2BodyType ToB2(RigidbodyType2D t) {
 // The angle that shows the same turn as `wrapped` and lies nearest `near`: a body's
 // running angle stays continuous when its pose is taken from a transform.
 float NearestTurn(float wrapped, float near) {
-    constexpr float kTurn = 2 * 3.14159265358979f;
+    constexpr float kTurn = 2 * Mathf::PI;
     return wrapped + kTurn * std::round((near - wrapped) / kTurn);
 }
 
 float WrapPi(float a) {
-    constexpr float kPi = 3.14159265358979f;
-    a = std::fmod(a + kPi, 2 * kPi);
-    if (a < 0) a += 2 * kPi;
-    return a - kPi;
+    a = std::fmod(a + Mathf::PI, 2 * Mathf::PI);
+    if (a < 0) a += 2 * Mathf::PI;
+    return a - Mathf::PI;
 }
 }  // namespace
 
@@ -82,7 +80,7 @@ void Rigidbody2D::OnDisable() {
     move_ = {};
     if (!body_) return;
     velocity_ = FromB2(body_->GetLinearVelocity());
-    angularVelocity_ = body_->GetAngularVelocity() * kRad2Deg;
+    angularVelocity_ = body_->GetAngularVelocity() * Mathf::Rad2Deg;
     body_->SetEnabled(false);
 }
 
@@ -130,7 +128,7 @@ void Rigidbody2D::CreateBody() {
     ApplyMass();
     // Box2D moves with the centre of mass: the velocities apply once it is in place.
     body_->SetLinearVelocity(::ToB2(velocity_));
-    body_->SetAngularVelocity(angularVelocity_ * kDeg2Rad);
+    body_->SetAngularVelocity(angularVelocity_ * Mathf::Deg2Rad);
     world.CreatePendingJoints();
 }
 
@@ -217,12 +215,12 @@ void Rigidbody2D::SetVelocity(Vector2 v) {
 }
 
 float Rigidbody2D::angularVelocity() const {
-    return body_ ? body_->GetAngularVelocity() * kRad2Deg : angularVelocity_;
+    return body_ ? body_->GetAngularVelocity() * Mathf::Rad2Deg : angularVelocity_;
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     angularVelocity_ = degreesPerSecond;
-    if (body_) body_->SetAngularVelocity(degreesPerSecond * kDeg2Rad);
+    if (body_) body_->SetAngularVelocity(degreesPerSecond * Mathf::Deg2Rad);
 }
 
 void Rigidbody2D::SetDrag(float drag) {
@@ -294,8 +292,8 @@ Vector2 Rigidbody2D::position() const {
 }
 
 float Rigidbody2D::rotation() const {
-    if (!PoseFromBody()) return TwistAboutZ(transform()->rotation()) * kRad2Deg;
-    return body_->GetAngle() * kRad2Deg;
+    if (!PoseFromBody()) return TwistAboutZ(transform()->rotation()) * Mathf::Rad2Deg;
+    return body_->GetAngle() * Mathf::Rad2Deg;
 }
 
 void Rigidbody2D::SetPosition(Vector2 p) {
@@ -311,7 +309,7 @@ void Rigidbody2D::SetPosition(Vector2 p) {
 }
 
 void Rigidbody2D::SetRotation(float degrees) {
-    const float a = degrees * kDeg2Rad;
+    const float a = degrees * Mathf::Deg2Rad;
     if (!body_) {
         const Quaternion q = transform()->rotation();
         transform()->SetRotation(TurnAboutZ(q, a - TwistAboutZ(q)));
@@ -332,7 +330,7 @@ void Rigidbody2D::MovePosition(Vector2 p) {
 void Rigidbody2D::MoveRotation(float degrees) {
     if (!body_) return SetRotation(degrees);
     move_.rotation = true;
-    move_.targetAngle = degrees * kDeg2Rad;
+    move_.targetAngle = degrees * Mathf::Deg2Rad;
 }
 
 void Rigidbody2D::WakeUp() {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/math/Mathf.h"
 #include "platform/schema/Schema.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Frame2D.h"
@@ -32,7 +33,7 @@ b2Joint* WheelJoint2D::CreateNative(b2World& world, const Frames& f) {
     def.bodyB = f.b;
     def.localAnchorA = ToB2(f.localAnchorA);
     def.localAnchorB = ToB2(f.localAnchorB);
-    const float axis = suspension_.angle * kDegToRad;
+    const float axis = suspension_.angle * Mathf::Deg2Rad;
     def.localAxisA.Set(std::cos(axis), std::sin(axis));
     def.collideConnected = enableCollision();
     if (suspension_.frequency > 0) {
@@ -55,7 +56,7 @@ void WheelJoint2D::SetSuspension(JointSuspension2D suspension) {
 }
 
 float WheelJoint2D::jointSpeed() const {
-    return native_ ? Wheel(native_)->GetJointAngularSpeed() / kDegToRad : 0.f;
+    return native_ ? Wheel(native_)->GetJointAngularSpeed() / Mathf::Deg2Rad : 0.f;
 }
 
 float WheelJoint2D::jointTranslation() const { return native_ ? Wheel(native_)->GetJointTranslation() : 0.f; }

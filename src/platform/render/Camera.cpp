@@ -1,8 +1,8 @@
 #include "platform/render/Camera.h"
 
 #include <cmath>
-#include <numbers>
 
+#include "platform/math/Mathf.h"
 #include "platform/object/Transform.h"
 #include "platform/schema/Schema.h"
 #include "platform/render/Screen.h"
@@ -43,7 +43,7 @@ float Camera::aspect() const {
     return h > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(h) : 1.f;
 }
 
-float Camera::TanHalfFov() const { return std::tan(fieldOfView * std::numbers::pi_v<float> / 360.f); }
+float Camera::TanHalfFov() const { return std::tan(fieldOfView * Mathf::Deg2Rad / 2); }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     const Vector3 c = transform()->rotation().inverse() * (world - transform()->position());

@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <map>
-#include <numbers>
 
+#include "platform/math/Mathf.h"
 #include "platform/mesh/ObjReader.h"
 #include "platform/scene/Resources.h"
 #include "platform/render/ResourceField.h"
@@ -98,7 +98,7 @@ std::shared_ptr<Mesh> MeshAssets::Quad() {
 std::shared_ptr<Mesh> MeshAssets::Cylinder(int segments) {
     MeshData d;
     segments = std::max(segments, 3);
-    const float step = 2 * std::numbers::pi_v<float> / static_cast<float>(segments);
+    const float step = 2 * Mathf::PI / static_cast<float>(segments);
     auto rim = [&](int i) { return Vector3{0.5f * std::cos(i * step), 0.5f * std::sin(i * step), 0}; };
     for (int i = 0; i < segments; ++i) {
         const Vector3 a = rim(i), b = rim(i + 1);

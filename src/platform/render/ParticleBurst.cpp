@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "platform/core/Random.h"
+#include "platform/math/Mathf.h"
 #include "platform/object/Transform.h"
 #include "platform/schema/Schema.h"
 #include "platform/core/Time.h"
@@ -36,7 +36,7 @@ void ParticleBurst::OnEnable() { Play(); }
 ParticleBurst::Particle ParticleBurst::Emit(Vector3 origin) const {
     // Directions turn about z, the axis the side view looks along.
     const float base = std::atan2(direction.y, direction.x);
-    const float half = std::clamp(spread, 0.f, 360.f) * 0.5f * std::numbers::pi_v<float> / 180.f;
+    const float half = std::clamp(spread, 0.f, 360.f) * 0.5f * Mathf::Deg2Rad;
     const float angle = base + Random::Range(-half, half);
     const float speed = Random::Range(std::min(speedMin, speedMax), std::max(speedMin, speedMax));
     Particle p;

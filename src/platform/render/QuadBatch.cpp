@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cmath>
-#include <numbers>
 #include <stdexcept>
 #include <utility>
 
+#include "platform/math/Mathf.h"
 #include "platform/render/Shader.h"
 
 namespace {
@@ -84,7 +84,7 @@ void QuadBatch::Add(const Matrix4x4& model, const Quad& q, GLuint texture, Vecto
         texture_ = texture;
     }
     const Vector2 pivot = q.min + Vector2{q.pivot.x * q.size.x, q.pivot.y * q.size.y};
-    const float radians = q.rotation * std::numbers::pi_v<float> / 180.f;
+    const float radians = q.rotation * Mathf::Deg2Rad;
     const float c = std::cos(radians), s = std::sin(radians);
     const Vector2 corners[4] = {q.min, {q.min.x, q.min.y + q.size.y}, q.min + q.size, {q.min.x + q.size.x, q.min.y}};
     const Vector2 uvs[4] = {uvMin, {uvMin.x, uvMax.y}, uvMax, {uvMax.x, uvMin.y}};

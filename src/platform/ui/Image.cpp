@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "platform/math/Mathf.h"
 #include "platform/schema/Schema.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/RectTransform.h"
@@ -12,7 +12,6 @@ HAYRIDE_COMPONENT(Image);
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
 
 // Texture coordinates follow the position across the whole rectangle, so a
 // partly filled image shows the matching part of its picture.
@@ -38,9 +37,9 @@ Vector2 Boundary(const Rect& r, float angle) {
 float OriginAngle(int fillOrigin) {
     switch (fillOrigin) {
         case 1: return 0;            // right
-        case 2: return kPi / 2;      // top
-        case 3: return kPi;          // left
-        default: return -kPi / 2;    // bottom
+        case 2: return Mathf::PI / 2;      // top
+        case 3: return Mathf::PI;          // left
+        default: return -Mathf::PI / 2;    // bottom
     }
 }
 
@@ -98,14 +97,14 @@ std::vector<UiVertex> Image::RadialGeometry() const {
     const UvMap uv{r, uvMin(), uvMax()};
     const float sign = fillClockwise ? -1.f : 1.f;
     const float start = OriginAngle(fillOrigin);
-    const float sweep = amount * 2 * kPi;
+    const float sweep = amount * 2 * Mathf::PI;
     // The edge points of the swept wedge: its two ends and every corner in between,
     // by how far into the sweep they lie.
     std::vector<float> along = {0, sweep};
     const float corner = std::atan2(r.height, r.width);
-    for (float c : {corner, kPi - corner, -kPi + corner, -corner}) {
-        float d = std::fmod((c - start) * sign, 2 * kPi);
-        if (d < 0) d += 2 * kPi;
+    for (float c : {corner, Mathf::PI - corner, -Mathf::PI + corner, -corner}) {
+        float d = std::fmod((c - start) * sign, 2 * Mathf::PI);
+        if (d < 0) d += 2 * Mathf::PI;
         if (d > 0 && d < sweep) along.push_back(d);
     }
     std::sort(along.begin(), along.end());

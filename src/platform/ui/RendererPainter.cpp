@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <utility>
 
+#include "platform/math/Mathf.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/Quad.h"
 #include "platform/render/Renderer.h"
@@ -28,7 +28,7 @@ Quad RendererPainter::ToScreen(const Quad& local, const Matrix4x4& toWorld) {
     }
     out.min = origin;
     out.size = {ex.magnitude(), ey.magnitude()};
-    out.rotation = std::atan2(ex.y, ex.x) * 180.f / std::numbers::pi_v<float>;
+    out.rotation = std::atan2(ex.y, ex.x) * Mathf::Rad2Deg;
     out.pivot = {0, 0};
     out.z = 0;
     return out;
