@@ -14,24 +14,6 @@
 #include "platform/core/Log.h"
 #include "platform/scene/SceneManager.h"
 
-// A finished command: its exit status (-1 when killed) and everything it printed.
-struct CommandResult {
-    int status;
-    std::string output;
-};
-
-// Runs a shell command line; stderr is captured with stdout unless `mergeStderr` is false.
-inline CommandResult RunCommand(const std::string& command, bool mergeStderr = true) {
-    const std::string full = command + (mergeStderr ? " 2>&1" : "");
-    FILE* p = popen(full.c_str(), "r");
-    if (!p) return {-1, "popen failed"};
-    std::string out;
-    char buf[4096];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-    const int status = pclose(p);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
-
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {

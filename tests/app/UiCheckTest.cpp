@@ -2,6 +2,7 @@
 // of it drawn off screen by the game itself.
 #include <SDL_image.h>
 
+#include "ProcessRun.h"
 #include "platform/ui/SceneFixture.h"
 #include "localization/SetText.h"
 #include "platform/ui/RichText.h"
@@ -84,9 +85,9 @@ TEST(UiCheckPicture, TheGameDrawsTheSceneOffScreen) {
     const auto dir = std::filesystem::temp_directory_path() / ("hayride-uicheck-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string shot = (dir / "uicheck.png").string();
-    const CommandResult run = RunCommand(std::string(HAYRIDE_GAME_EXE) + " --scene UiCheck --frames 30 --screenshot " +
-                                         shot + " --data-dir " + dir.string());
-    ASSERT_EQ(run.status, 0) << run.output;
+    const ProcessResult run = RunProcess({HAYRIDE_GAME_EXE, "--scene", "UiCheck", "--frames", "30", "--screenshot", shot,
+                                          "--data-dir", dir.string()});
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
     const Picture picture(shot);
     ASSERT_TRUE(picture.ok()) << IMG_GetError();
     ASSERT_EQ(picture.width(), 1280);

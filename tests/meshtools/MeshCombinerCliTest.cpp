@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "ProcessRun.h"
 #include "TestSupport.h"
 #include "platform/mesh/ObjReader.h"
 
@@ -32,23 +33,16 @@ std::string Slurp(const std::filesystem::path& file) {
 
 class CombineCli : public EngineTest {
 protected:
-    struct Run {
-        int status;
-        std::string out, err;
-    };
-    // `args` goes to the shell as written; stdout and stderr are kept apart.
-    Run Combine(const std::string& args) {
-        const auto err = scratch / "stderr";
-        CommandResult r = RunCommand(std::string("'") + HAYRIDE_TOOLS_EXE + "' combine " + args +
-                                         " 2>'" + err.string() + "'",
-                                     false);
-        return {r.status, r.output, Slurp(err)};
+    using Run = ProcessResult;
+    // stdout and stderr are kept apart.
+    Run Combine(std::vector<std::string> args) {
+        args.insert(args.begin(), {HAYRIDE_TOOLS_EXE, "combine"});
+        return RunProcess(args);
     }
-    static std::string Quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
 };
 
 TEST_F(CombineCli, MergesTheFixtureIntoOneGroupPerMaterial) {
-    Run run = Combine(Quoted(kFixtures + "Fence.json"));
+    Run run = Combine({kFixtures + "Fence.json"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, kFenceObj);
     EXPECT_EQ(run.err,
@@ -58,7 +52,7 @@ TEST_F(CombineCli, MergesTheFixtureIntoOneGroupPerMaterial) {
 
     // -o writes the same text to the file and keeps stdout clear; it reads back as two sub-meshes.
     const auto out = scratch / "fence.obj";
-    run = Combine(Quoted(kFixtures + "Fence.json") + " -o " + Quoted(out));
+    run = Combine({kFixtures + "Fence.json", "-o", out.string()});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(Slurp(out), kFenceObj);
@@ -70,7 +64,7 @@ TEST_F(CombineCli, MergesTheFixtureIntoOneGroupPerMaterial) {
 
 TEST_F(CombineCli, NothingToMergeIsAnEmptyObj) {
     const auto file = WriteFile("empty.json", R"({"name": "Alone"})");
-    Run run = Combine(Quoted(file));
+    Run run = Combine({file.string()});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "Final mesh has 0 materials.\n");
@@ -118,7 +112,7 @@ TEST_F(CombineCli, BadInputGetsOneErrorNamingFileAndPlace) {
     const auto out = scratch / "never.obj";
     for (const auto& [text, where] : files) {
         const auto file = WriteFile("case.json", text);
-        Run run = Combine(Quoted(file) + " -o " + Quoted(out));
+        Run run = Combine({file.string(), "-o", out.string()});
         EXPECT_EQ(run.status, 2) << text;
         EXPECT_EQ(run.err, "hayride-tools combine: " + file.string() + ": " + where + "\n") << text;
         EXPECT_FALSE(std::filesystem::exists(out)) << text;
@@ -128,21 +122,21 @@ TEST_F(CombineCli, BadInputGetsOneErrorNamingFileAndPlace) {
 TEST_F(CombineCli, BadFilesAndArgumentsGetStatusTwo) {
     const auto garbled = WriteFile("garbled.json", "{\"children\": [");
     const auto missing = scratch / "missing.json";
-    const std::pair<std::string, std::string> table[] = {
-        {"", "name the JSON file to combine"},
-        {Quoted(missing), missing.string() + ": cannot read the file"},
-        {Quoted(scratch), scratch.string() + ": cannot read the file"},
-        {Quoted(garbled) + " -o", "-o needs a file name"},
-        {Quoted(garbled) + " --out x.obj", "unknown option --out"},
-        {Quoted(garbled) + " other.json", "one input file only, got '" + garbled.string() + "' and 'other.json'"},
+    const std::pair<std::vector<std::string>, std::string> table[] = {
+        {{}, "name the JSON file to combine"},
+        {{missing.string()}, missing.string() + ": cannot read the file"},
+        {{scratch.string()}, scratch.string() + ": cannot read the file"},
+        {{garbled.string(), "-o"}, "-o needs a file name"},
+        {{garbled.string(), "--out", "x.obj"}, "unknown option --out"},
+        {{garbled.string(), "other.json"}, "one input file only, got '" + garbled.string() + "' and 'other.json'"},
     };
     for (const auto& [args, message] : table) {
         Run run = Combine(args);
-        EXPECT_EQ(run.status, 2) << args;
-        EXPECT_EQ(run.out, "") << args;
-        EXPECT_EQ(run.err, "hayride-tools combine: " + message + "\n") << args;
+        EXPECT_EQ(run.status, 2) << message;
+        EXPECT_EQ(run.out, "") << message;
+        EXPECT_EQ(run.err, "hayride-tools combine: " + message + "\n") << message;
     }
-    Run run = Combine(Quoted(garbled));
+    Run run = Combine({garbled.string()});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err.rfind("hayride-tools combine: " + garbled.string() + ": not valid JSON: ", 0), 0u)
         << run.err;

@@ -1,10 +1,17 @@
 #include <gmock/gmock.h>
 
+#include "ProcessRun.h"
 #include "TestSupport.h"
 #include "platform/app/AppOptions.h"
 
 namespace {
-CommandResult Game(const std::string& args) { return RunCommand(std::string(HAYRIDE_GAME_EXE) + " " + args); }
+// Runs the game with `args`; stdout and stderr together in `out`.
+ProcessResult Game(std::vector<std::string> args) {
+    args.insert(args.begin(), HAYRIDE_GAME_EXE);
+    ProcessResult r = RunProcess(args);
+    r.out += r.err;
+    return r;
+}
 }  // namespace
 
 TEST(AppOptionsParse, AcceptsTheDocumentedOptions) {
@@ -40,18 +47,18 @@ TEST_F(GameProgram, MalformedSceneExitsWithStatusTwoAndNamesThePlace) {
     std::filesystem::copy_file(std::filesystem::path(HAYRIDE_ASSET_DIR) / "project.json", scratch / "assets/project.json");
     WriteFile("assets/scenes/Broken.json",
               R"({"objects": [{"name": "Farm", "children": [{"name": "Barn", "components": [{"type": "Transform", "colour": 1}]}]}]})");
-    CommandResult r = Game("--headless --frames 3 --assets " + (scratch / "assets").string() + " --data-dir " +
-                 (scratch / "data").string() + " --scene Broken");
-    EXPECT_EQ(r.status, 2) << r.output;
-    EXPECT_THAT(r.output, ::testing::HasSubstr("Broken.json"));
-    EXPECT_THAT(r.output, ::testing::HasSubstr("Farm/Barn"));
-    EXPECT_THAT(r.output, ::testing::HasSubstr("colour"));
+    ProcessResult r = Game({"--headless", "--frames", "3", "--assets", (scratch / "assets").string(), "--data-dir",
+                            (scratch / "data").string(), "--scene", "Broken"});
+    EXPECT_EQ(r.status, 2) << r.out;
+    EXPECT_THAT(r.out, ::testing::HasSubstr("Broken.json"));
+    EXPECT_THAT(r.out, ::testing::HasSubstr("Farm/Barn"));
+    EXPECT_THAT(r.out, ::testing::HasSubstr("colour"));
 }
 
 TEST_F(GameProgram, HeadlessCountedRunExitsCleanly) {
-    CommandResult r = Game("--headless --scene Splash --frames 30 --data-dir " + (scratch / "data").string());
-    EXPECT_EQ(r.status, 0) << r.output;
-    CommandResult bad = Game("--frames nine");
+    ProcessResult r = Game({"--headless", "--scene", "Splash", "--frames", "30", "--data-dir", (scratch / "data").string()});
+    EXPECT_EQ(r.status, 0) << r.out;
+    ProcessResult bad = Game({"--frames", "nine"});
     EXPECT_EQ(bad.status, 2);
-    EXPECT_THAT(bad.output, ::testing::HasSubstr("usage"));
+    EXPECT_THAT(bad.out, ::testing::HasSubstr("usage"));
 }

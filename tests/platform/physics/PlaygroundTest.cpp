@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "PhysicsTest.h"
+#include "ProcessRun.h"
 #include "platform/physics/PhysicsDebugDraw.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/physics/WheelJoint2D.h"
@@ -80,11 +81,13 @@ TEST_F(Playground, GameWritesTheDebugDrawingWithNoDisplay) {
         SCOPED_TRACE(mode);
         const bool headless = std::string(mode) == "--headless";
         const std::string file = (scratch / "debug.png").string();
-        const CommandResult run =
-            RunCommand(std::string("SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null ") + (headless ? "" : mode) + " " +
-                       HAYRIDE_GAME_EXE + (headless ? " --headless" : "") + " --data-dir " + scratch.string() +
-                       " --scene PhysicsPlayground --frames 120 --debug-draw --screenshot " + file);
-        ASSERT_EQ(run.status, 0) << run.output;
+        std::vector<std::string> argv = {"env", "SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=null"};
+        if (!headless) argv.push_back(mode);
+        argv.insert(argv.end(), {HAYRIDE_GAME_EXE, "--data-dir", scratch.string(), "--scene", "PhysicsPlayground",
+                                 "--frames", "120", "--debug-draw", "--screenshot", file});
+        if (headless) argv.push_back("--headless");
+        const ProcessResult run = RunProcess(argv);
+        ASSERT_EQ(run.status, 0) << run.out << run.err;
         SDL_Surface* png = IMG_Load(file.c_str());
         ASSERT_NE(png, nullptr) << IMG_GetError();
         EXPECT_EQ(png->w, 1280);

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstdlib>
 
+#include "ProcessRun.h"
 #include "RenderFixture.h"
 #include "platform/object/Transform.h"
 #include "platform/render/Camera.h"
@@ -30,11 +32,13 @@ bool IsConfetti(const Color& c) {
 TEST_F(RenderCheckRun, ScreenshotShowsMeshesSpriteLabelAndConfetti) {
     const std::string file = (scratch / "check.png").string();
     // The game opens a GL window too: the same sanitizer setting as this program's (SanitizerOptions.cpp).
-    const std::string sanitizer = "ASAN_OPTIONS=intercept_tls_get_addr=0${ASAN_OPTIONS:+:$ASAN_OPTIONS} ";
-    const CommandResult r = RunCommand(sanitizer + HAYRIDE_GAME_EXE + " --screenshot " + file +
-                                       " --frames 60 --scene RenderCheck --data-dir " + (scratch / "data").string());
-    ASSERT_EQ(r.status, 0) << r.output;
-    EXPECT_THAT(r.output, ::testing::Not(::testing::HasSubstr("drawing is off")));
+    const char* inherited = std::getenv("ASAN_OPTIONS");
+    const std::string sanitizer =
+        std::string("ASAN_OPTIONS=intercept_tls_get_addr=0") + (inherited && *inherited ? std::string(":") + inherited : "");
+    const ProcessResult r = RunProcess({"env", sanitizer, HAYRIDE_GAME_EXE, "--screenshot", file, "--frames", "60",
+                                        "--scene", "RenderCheck", "--data-dir", (scratch / "data").string()});
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_THAT(r.out + r.err, ::testing::Not(::testing::HasSubstr("drawing is off")));
     std::string error;
     const PixelBuffer shot = Screenshot::LoadPng(file, error);
     ASSERT_EQ(shot.width, 1280) << error;
