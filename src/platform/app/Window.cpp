@@ -28,7 +28,13 @@ KeyCode ToKeyCode(SDL_Keycode k) {
         case SDLK_UP: return KeyCode::UpArrow;
         case SDLK_DOWN: return KeyCode::DownArrow;
         case SDLK_F11: return KeyCode::F11;
-        default: return KeyCode::None;
+        case SDLK_LCTRL: return KeyCode::LeftControl;
+        case SDLK_RCTRL: return KeyCode::RightControl;
+        default:
+            if (k >= SDLK_a && k <= SDLK_z) {
+                return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
+            }
+            return KeyCode::None;
     }
 }
 
@@ -157,6 +163,11 @@ bool Window::PumpEvents() {
                 Input::MovePointer({static_cast<float>(e.button.x), static_cast<float>(height_ - 1 - e.button.y)});
                 Input::ReleasePointer(ToButton(e.button.button));
                 break;
+            case SDL_MOUSEWHEEL: {
+                const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+                Input::Scroll({flip * static_cast<float>(e.wheel.x), flip * static_cast<float>(e.wheel.y)});
+                break;
+            }
             case SDL_KEYDOWN:
                 if (e.key.repeat) break;
                 if (e.key.keysym.sym == SDLK_F11) {

@@ -26,8 +26,11 @@ void Input::PressKey(KeyCode k) { keyQueuedDown_[static_cast<int>(k)] = true; }
 
 void Input::ReleaseKey(KeyCode k) { keyHeld_[static_cast<int>(k)] = false; }
 
+void Input::Scroll(Vector2 notches) { queuedScroll_ += notches; }
+
 void Input::Reset() {
     pointer_ = {};
+    scroll_ = queuedScroll_ = {};
     std::fill(std::begin(held_), std::end(held_), false);
     std::fill(std::begin(down_), std::end(down_), false);
     std::fill(std::begin(up_), std::end(up_), false);
@@ -52,6 +55,8 @@ void Input::NewFrame() {
             queuedUp_[b] = false;
         }
     }
+    scroll_ = queuedScroll_;
+    queuedScroll_ = {};
     for (int k = 0; k < kKeys; ++k) {
         keyDown_[k] = keyQueuedDown_[k] && !keyHeld_[k];
         if (keyQueuedDown_[k]) keyHeld_[k] = true;

@@ -1,5 +1,6 @@
 #include "platform/physics/Collider2D.h"
 
+#include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
@@ -253,12 +254,31 @@ bool Collider2D::OverlapPoint(Vector2 point) const {
 }
 
 namespace {
-// Gathers distinct colliders whose shapes touch one child shape of a query collider.
+// The solid parts of two shapes cross: their cores (the shapes without Box2D's
+// contact skin) meet, a circle counting with its radius.
+bool CoresCross(const b2Shape* a, int childA, const b2Shape* b, int childB, const b2Transform& xa,
+                const b2Transform& xb) {
+    b2DistanceInput in;
+    in.proxyA.Set(a, childA);
+    in.proxyB.Set(b, childB);
+    in.transformA = xa;
+    in.transformB = xb;
+    in.useRadii = false;
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput out;
+    b2Distance(&out, &cache, &in);
+    const auto solidRadius = [](const b2Shape* s) { return s->GetType() == b2Shape::e_circle ? s->m_radius : 0.f; };
+    return out.distance < solidRadius(a) + solidRadius(b) + 10 * b2_epsilon;
+}
+
+// Gathers distinct colliders whose shapes touch (or cross) one child shape of a query collider.
 class OverlapGatherer final : public b2QueryCallback {
 public:
     OverlapGatherer(const b2Fixture* self, int child, const Rigidbody2D* ownBody, bool triggers,
-                    std::vector<Collider2D*>& out)
-        : self_(self), child_(child), ownBody_(ownBody), triggers_(triggers), out_(out) {}
+                    bool ignoreTouching, std::vector<Collider2D*>& out)
+        : self_(self), child_(child), ownBody_(ownBody), triggers_(triggers), ignoreTouching_(ignoreTouching),
+          out_(out) {}
 
     bool ReportFixture(b2Fixture* f) override {
         auto* other = reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
@@ -269,7 +289,9 @@ public:
         const b2Transform& xa = self_->GetBody()->GetTransform();
         const b2Transform& xb = f->GetBody()->GetTransform();
         for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
-            if (b2TestOverlap(self_->GetShape(), child_, f->GetShape(), i, xa, xb)) {
+            const bool hit = ignoreTouching_ ? CoresCross(self_->GetShape(), child_, f->GetShape(), i, xa, xb)
+                                             : b2TestOverlap(self_->GetShape(), child_, f->GetShape(), i, xa, xb);
+            if (hit) {
                 out_.push_back(other);
                 break;
             }
@@ -282,20 +304,22 @@ private:
     int child_;
     const Rigidbody2D* ownBody_;
     bool triggers_;
+    bool ignoreTouching_;
     std::vector<Collider2D*>& out_;
 };
 }  // namespace
 
-int Collider2D::Overlap(std::vector<Collider2D*>& results) const {
+int Collider2D::Overlap(const ContactFilter2D& filter, std::vector<Collider2D*>& results) const {
     results.clear();
     PhysicsWorld2D* world = PhysicsWorld2D::Peek();
     if (!world || !host_ || !host_->IsEnabled()) return 0;
     world->SyncTransforms();
+    const bool triggers = world->queriesHitTriggers && filter.useTriggers;
     for (const b2Fixture* f : fixtures_) {
         for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
             b2AABB box;
             f->GetShape()->ComputeAABB(&box, host_->GetTransform(), i);
-            OverlapGatherer g(f, i, body_, world->queriesHitTriggers, results);
+            OverlapGatherer g(f, i, body_, triggers, filter.ignoreTouching, results);
             world->world().QueryAABB(&g, box);
         }
     }

@@ -12,6 +12,7 @@
 #include "platform/math/Bounds.h"
 #include "platform/object/Component.h"
 #include "platform/math/Vector2.h"
+#include "platform/physics/ContactFilter2D.h"
 
 class b2Body;
 class b2Fixture;
@@ -43,7 +44,9 @@ public:
     bool OverlapPoint(Vector2 point) const;
     // The colliders that touch or overlap this one (any layer; triggers as the world's
     // queriesHitTriggers says), without duplicates; returns their number. Clears `results` first.
-    int Overlap(std::vector<Collider2D*>& results) const;
+    int Overlap(std::vector<Collider2D*>& results) const { return Overlap(ContactFilter2D{}, results); }
+    // The same, counting only what the filter lets through.
+    int Overlap(const ContactFilter2D& filter, std::vector<Collider2D*>& results) const;
 
     const std::vector<b2Fixture*>& fixtures() const { return fixtures_; }
 

@@ -370,11 +370,11 @@ void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 worldPoint, ForceMod
     }
 }
 
-int Rigidbody2D::Overlap(std::vector<Collider2D*>& results) const {
+int Rigidbody2D::Overlap(const ContactFilter2D& filter, std::vector<Collider2D*>& results) const {
     results.clear();
-    std::vector<Collider2D*> part;
+    thread_local std::vector<Collider2D*> part;
     for (const Collider2D* c : colliders_) {
-        c->Overlap(part);
+        c->Overlap(filter, part);
         for (Collider2D* o : part) {
             if (std::find(results.begin(), results.end(), o) == results.end()) results.push_back(o);
         }

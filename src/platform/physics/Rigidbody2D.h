@@ -25,6 +25,7 @@
 
 #include "platform/object/Component.h"
 #include "platform/math/Vector2.h"
+#include "platform/physics/ContactFilter2D.h"
 #include "platform/physics/RigidbodyType2D.h"
 
 class b2Body;
@@ -90,7 +91,8 @@ public:
     void AddForceAtPosition(Vector2 force, Vector2 worldPoint, ForceMode2D mode = ForceMode2D::Force);
 
     // The colliders that touch or overlap any of this body's colliders (its own excluded).
-    int Overlap(std::vector<Collider2D*>& results) const;
+    int Overlap(std::vector<Collider2D*>& results) const { return Overlap(ContactFilter2D{}, results); }
+    int Overlap(const ContactFilter2D& filter, std::vector<Collider2D*>& results) const;
     const std::vector<Collider2D*>& attachedColliders() const { return colliders_; }
 
     b2Body* body() const { return body_; }

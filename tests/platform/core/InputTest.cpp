@@ -40,3 +40,13 @@ TEST_F(InputState, KeyDownIsAnEdge) {
     EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
     EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
 }
+
+TEST_F(InputState, ScrollNotchesAddUpForOneFrame) {
+    Input::Scroll({0, 1});
+    Input::Scroll({0, 2});
+    EXPECT_EQ(Input::mouseScrollDelta(), (Vector2{0, 0})) << "queued until the next frame";
+    Frames(1);
+    EXPECT_EQ(Input::mouseScrollDelta(), (Vector2{0, 3}));
+    Frames(1);
+    EXPECT_EQ(Input::mouseScrollDelta(), (Vector2{0, 0}));
+}

@@ -122,6 +122,50 @@ TEST_F(Queries, OverlapFindsTouchingAndOverlappingCollidersButNotItsOwn) {
     EXPECT_EQ(Get<Collider2D>("Far")->Overlap(found), 0) << "a disabled collider is not there";
 }
 
+TEST_F(Queries, FilteredOverlapLeavesOutTriggersAndRestingContact) {
+    LoadObjects(R"(
+        {"name": "Ground", "components": [{"type": "EdgeCollider2D", "points": [[-10, 0], [10, 0]]}]},
+        {"name": "Piece", "position": [0, 0.5, 0], "components": [{"type": "Rigidbody2D"}, {"type": "BoxCollider2D"}]},
+        {"name": "Zone", "position": [0, 1, 0], "components": [{"type": "BoxCollider2D", "isTrigger": true, "size": [4, 1]}]},
+        {"name": "Ball", "position": [3, 0.3, 0], "components": [{"type": "Rigidbody2D"}, {"type": "CircleCollider2D", "radius": 0.3}]})");
+    Steps(30);  // both come to rest on the ground
+    ContactFilter2D solidOnly;
+    solidOnly.useTriggers = false;
+    ContactFilter2D crossing = solidOnly;
+    crossing.ignoreTouching = true;
+    std::vector<Collider2D*> found;
+    auto* piece = Get<Rigidbody2D>("Piece");
+    piece->Overlap(solidOnly, found);
+    EXPECT_THAT(found, UnorderedElementsAre(Get<Collider2D>("Ground"))) << "the zone is a trigger";
+    EXPECT_EQ(piece->Overlap(crossing, found), 0) << "lying on the ground is no crossing";
+    EXPECT_EQ(Get<Rigidbody2D>("Ball")->Overlap(crossing, found), 0) << "a ball at rest neither";
+
+    struct Case {
+        const char* what;
+        Vector2 piece;   // where the piece is put (body frozen there)
+        Vector2 ball;
+        std::vector<const char*> crossed;
+    };
+    const Case cases[] = {
+        {"sunk 5 cm into the ground", {0, 0.45f}, {3, 0.3f}, {"Ground"}},
+        {"a ball 2 cm into its side", {0, 0.6f}, {0.78f, 0.6f}, {"Ball"}},
+        {"the ball just clear of its side", {0, 0.6f}, {0.81f, 0.6f}, {}},
+        {"through the ball and the ground", {0.5f, 0.2f}, {0.5f, 0.6f}, {"Ball", "Ground"}},
+    };
+    piece->SetConstraints(RigidbodyConstraints2D::FreezeAll);
+    Get<Rigidbody2D>("Ball")->SetBodyType(RigidbodyType2D::Kinematic);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Find("Piece")->transform()->SetPosition(c.piece);
+        Find("Ball")->transform()->SetPosition(c.ball);
+        piece->Overlap(crossing, found);
+        std::vector<std::string> names;
+        for (const Collider2D* f : found) names.push_back(f->gameObject()->name);
+        std::vector<std::string> expected(c.crossed.begin(), c.crossed.end());
+        EXPECT_THAT(names, ::testing::UnorderedElementsAreArray(expected));
+    }
+}
+
 TEST_F(Queries, RayIntersectionMeetsShapesAtTheirObjectsDepth) {
     LoadObjects(R"(
         {"name": "Near", "position": [0, 0, 1], "components": [{"type": "BoxCollider2D", "size": [1, 1]}]},
