@@ -21,12 +21,10 @@ void Canvas::Describe(Schema<Canvas>& s) {
     s.Field("sortingOrder", &Canvas::sortingOrder);
 }
 
-Vector2 Canvas::ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
-
 float Canvas::ScaleFactor() const {
     if (!screenSpace()) return 1;
     if (!scaleWithScreenSize) return scaleFactor > 0 ? scaleFactor : 1;
-    const Vector2 screen = ScreenSize();
+    const Vector2 screen = Screen::size();
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
     const float m = std::clamp(matchWidthOrHeight, 0.f, 1.f);
     const float logWidth = std::log2(screen.x / referenceResolution.x);
@@ -42,7 +40,7 @@ bool Canvas::isRootCanvas() const {
 }
 
 Vector2 Canvas::size() const {
-    if (screenSpace() && isRootCanvas()) return ScreenSize() / ScaleFactor();
+    if (screenSpace() && isRootCanvas()) return Screen::size() / ScaleFactor();
     const RectTransform* r = GetComponent<RectTransform>();
     return r ? r->rect().size() : Vector2{};
 }

@@ -27,9 +27,6 @@ public:
     float scaleFactor = 1;  // the scale of a canvas that does not scale with the screen
     int sortingOrder = 0;
 
-    // The window's size in pixels, or the size set for runs without a window (Screen).
-    static Vector2 ScreenSize();
-
     // Layout units to screen pixels (1 on a world-space canvas).
     float ScaleFactor() const;
     bool isRootCanvas() const;

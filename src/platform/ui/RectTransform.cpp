@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/object/Transform.h"
+#include "platform/render/Screen.h"
 #include "platform/schema/Schema.h"
 #include "platform/ui/Canvas.h"
 
@@ -43,7 +44,7 @@ Rect RectTransform::rect() const {
 }
 
 Vector2 RectTransform::localPivotPosition() const {
-    if (drivingCanvas()) return Canvas::ScreenSize() / 2;
+    if (drivingCanvas()) return Screen::size() / 2;
     if (!placedByLayout()) return transform()->localPosition().xy();
     const Rect parent = parentRect()->rect();
     const Vector2 low{parent.x + anchorMin.x * parent.width, parent.y + anchorMin.y * parent.height};
@@ -55,7 +56,7 @@ Vector2 RectTransform::localPivotPosition() const {
 Matrix4x4 RectTransform::layoutToWorld() const {
     if (Canvas* c = drivingCanvas()) {
         const float s = c->ScaleFactor();
-        return Matrix4x4::TRS(Vector3(Canvas::ScreenSize() / 2), Quaternion::identity(), {s, s, 1});
+        return Matrix4x4::TRS(Vector3(Screen::size() / 2), Quaternion::identity(), {s, s, 1});
     }
     if (!placedByLayout()) return transform()->localToWorldMatrix();
     const Transform* t = transform();
@@ -96,7 +97,7 @@ void RectTransform::SyncTransform() {
     Transform* t = transform();
     if (Canvas* c = drivingCanvas()) {
         const float s = c->ScaleFactor();
-        const Vector3 centre(Canvas::ScreenSize() / 2);
+        const Vector3 centre(Screen::size() / 2);
         if (t->localPosition() != centre) t->SetLocalPosition(centre);
         if (t->localScale() != Vector3{s, s, 1}) t->SetLocalScale({s, s, 1});
         if (t->localRotation() != Quaternion::identity()) t->SetLocalRotation(Quaternion::identity());
