@@ -235,7 +235,9 @@ void GameManager::NotifyBroke(float /*time*/, int breakType) {
 }
 
 bool GameManager::Victoria() {
-    if (!canWin) return false;
+    // Only the first entry into the goal wins: a vehicle rolling back and in again
+    // must not freeze, score and open the victory screen a second time.
+    if (!canWin || gameEnded) return false;
     FreezeAll();
     gameEnded = true;
     if (_HUD) _HUD->SetActive(false);
