@@ -6,6 +6,9 @@
 #include "audio/AudioList.h"
 #include "audio/AudioManager.h"
 #include "level/CheckPointTrigger.h"
+#include "level/DefeatController.h"
+#include "level/GameHudController.h"
+#include "level/VictoryController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
 #include "platform/object/GameObject.h"
@@ -17,6 +20,7 @@
 #include "platform/schema/Schema.h"
 #include "progression/GeneralManager.h"
 #include "vehicle/CarController.h"
+#include "vehicle/CarInput.h"
 
 HAYRIDE_COMPONENT(GameManager);
 
@@ -48,7 +52,9 @@ void GameManager::Describe(Schema<GameManager>& s) {
     s.Field("_HUD", &G::_HUD);
     s.Field("lastTouchedObject", &G::lastTouchedObject);
     s.Field("rotValue", &G::rotValue);
+    s.Field("carInput", &G::carInput);
     s.Field("tryLoadHint", &G::tryLoadHint);
+    s.Field("_gameHudController", &G::_gameHudController);
     s.Field("victoryMenu", &G::victoryMenu);
     s.Field("failHud", &G::failHud);
     s.Field("_checkpointList", &G::_checkpointList);
@@ -112,6 +118,7 @@ void GameManager::Awake() {
     // A level started on its own (no quest opened) keeps the scene's cargo type, so a
     // test track or a scene under construction still plays with its cargo.
     cargamentoInst = SceneManager::LoadPrefab("Cargamentos/" + std::to_string(CargamentType));
+    _gameHudController = GameObject::FindObjectOfType<GameHudController>();
 }
 
 void GameManager::Start() {
@@ -126,7 +133,10 @@ void GameManager::Start() {
             hasTime = true;
         }
     }
+    // Objects listed after this one in the scene are not active yet at creation.
+    if (!_gameHudController) _gameHudController = GameObject::FindObjectOfType<GameHudController>();
     LockAll();
+    if (DefeatController* defeat = Defeat()) defeat->SetDefeatImage();
     _player = GameObject::FindWithTag("Player");
     Invoke("PlayGame", 0.2f);
 }
@@ -176,6 +186,7 @@ std::vector<GameObject*> GameManager::Pieces() const {
 bool GameManager::AnyPieceOverlaps() const { return false; }
 
 void GameManager::LockAll() {
+    if (carInput) carInput->LockPedals();
     for (GameObject* piece : Pieces()) {
         if (auto* body = piece->GetComponent<Rigidbody2D>()) body->SetConstraints(RigidbodyConstraints2D::FreezeAll);
     }
@@ -189,12 +200,16 @@ void GameManager::UnclokAll() {
             body->WakeUp();
         }
     }
+    if (carInput) carInput->UnlockPedals();
 }
 
-void GameManager::LockPedaks() {}
+void GameManager::LockPedaks() {
+    if (carInput) carInput->LockPedals();
+}
 
 void GameManager::UnlockPedals() {
     if (AnyPieceOverlaps()) return;
+    if (carInput) carInput->UnlockPedals();
 }
 
 // ---------------------------------------------------------------- rotation of the selected piece
@@ -226,7 +241,7 @@ void GameManager::NotifyBroke(float /*time*/, int breakType) {
     if (failHud) failHud->SetActive(true);
     if (_HUD) _HUD->SetActive(false);
     if (carController) carController->HoriTemp = 0;
-    (void)breakType;
+    if (DefeatController* defeat = Defeat()) defeat->SetDefeatType(breakType);
     if (carController) carController->StopCarSound();
     if (Audio() && Clips()) {
         Audio()->StopMusic(true);
@@ -261,7 +276,10 @@ void GameManager::FreezeAll() {
 
 void GameManager::OpenVictoria() {
     StopSource(ass);
-    if (victoryMenu) victoryMenu->SetActive(true);
+    if (victoryMenu) {
+        victoryMenu->SetActive(true);
+        if (auto* victory = victoryMenu->GetComponent<VictoryController>()) victory->SetVictory(CargamentType, endCargament);
+    }
     if (Audio() && Clips()) {
         Audio()->StopMusic(true);
         victoryMus = Audio()->PlaySound(Clips()->victory_music, Clips()->victory_music_vol);
@@ -301,6 +319,7 @@ void GameManager::StartAmbienceIfGone() {
 }
 
 void GameManager::SwapIn(Ref<GameObject>& copy, Restart kind) {
+    if (_gameHudController && _gameHudController->pauseHud) _gameHudController->pauseHud->SetActive(false);
     Time::SetTimeScale(1);
     if (!copy) return;
     GameObject* next = copy.get();
@@ -312,6 +331,7 @@ void GameManager::SwapIn(Ref<GameObject>& copy, Restart kind) {
 
     carController = next->GetComponentInChildren<CarController>(true);
     if (carController) carController->HoriTemp = 0;
+    if (carInput) carInput->carController = carController;
 
     if (kind == Restart::Checkpoint) {
         if (carController) carController->ReloadCargamento();
@@ -333,6 +353,7 @@ void GameManager::ResetToCheckpoint() {
     canLose = canWin = true;
     if (failHud) failHud->SetActive(false);
     if (_HUD) _HUD->SetActive(true);
+    if (carInput) carInput->UnlockPedals();
     if (checkPointnum != 0) {
         SwapIn(checkpointClone, Restart::Checkpoint);
         Invoke("ResetByPos", 0.1f);
@@ -349,8 +370,9 @@ void GameManager::ResetToInitialPoint() {
     startTime = Time::time();
     canLose = canWin = true;
     ResetCheckpoints();
-    if (failHud) failHud->SetActive(false);
+    if (DefeatController* defeat = Defeat()) defeat->Close();
     if (_HUD) _HUD->SetActive(true);
+    if (carInput) carInput->UnlockPedals();
     SwapIn(initialClone, Restart::Initial);
     checkPointnum = 0;
     if (fromCheck) {
@@ -391,4 +413,8 @@ void GameManager::ReturnMenuPrincipal() {
     SceneManager::LoadScene("MenuPrincipal");
 }
 
-void GameManager::RealRewardUser() {}
+void GameManager::RealRewardUser() {
+    if (_gameHudController) _gameHudController->RealRewardUser();
+}
+
+DefeatController* GameManager::Defeat() const { return failHud ? failHud->GetComponent<DefeatController>() : nullptr; }

@@ -24,6 +24,7 @@ class AudioSource;
 class CameraControllerTrack;
 class CarController;
 class CarInput;
+class DefeatController;
 class GameHudController;
 class Transform;
 template <class T>
@@ -141,6 +142,8 @@ private:
     enum class Restart { Checkpoint, Initial };
     void SwapIn(Ref<GameObject>& copy, Restart kind);
     void ResetCheckpoints();
+    // The defeat screen's controller, or null.
+    DefeatController* Defeat() const;
     void StartAmbienceIfGone();
     bool AnyPieceOverlaps() const;
     std::vector<GameObject*> Pieces() const;

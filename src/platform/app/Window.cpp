@@ -75,6 +75,8 @@ Window* Window::Current() { return gCurrent; }
 
 std::unique_ptr<Window> Window::Open(const Options& options) {
     if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // A finger is the pointer: SDL turns touches into the primary mouse button's events.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(std::string("no window: ") + SDL_GetError());
         return nullptr;

@@ -18,6 +18,7 @@ void Label::Describe(Schema<Label>& s) {
     s.Field("text", &Label::text);
     s.Field("font", &Label::font);
     s.Field("fontSize", &Label::fontSize);
+    s.Field("bold", &Label::bold);
     s.Field("alignment", &Label::alignment);
     s.Field("wrap", &Label::wrap);
     s.Field("lineSpacing", &Label::lineSpacing);
@@ -34,6 +35,9 @@ const TextMeasure& Label::textMeasure() { return gMeasure ? *gMeasure : FontLibr
 
 TextBlock Label::LayAt(int size, float maxWidth) const {
     TextSpans spans = richText() ? RichTextMarkup::Parse(text, size) : TextSpans{{text, {}}};
+    if (bold) {
+        for (TextSpan& span : spans) span.style.bold = true;
+    }
     return TextLayout::Lay(spans, {font, size, lineSpacing, maxWidth}, textMeasure());
 }
 

@@ -20,6 +20,7 @@ public:
     std::string text;
     std::string font;  // a font resource; empty for the default face
     int fontSize = 24;
+    bool bold = false;  // the whole label in the family's bold face (titles)
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
     float lineSpacing = 1;

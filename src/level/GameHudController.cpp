@@ -1,0 +1,235 @@
+#include "level/GameHudController.h"
+
+#include <charconv>
+
+#include "audio/AudioList.h"
+#include "audio/AudioManager.h"
+#include "level/GameManager.h"
+#include "level/PictureAt.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/object/Transform.h"
+#include "platform/render/Sprite.h"
+#include "platform/schema/Schema.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Toggle.h"
+#include "progression/GeneralManager.h"
+#include "vehicle/CarController.h"
+
+HAYRIDE_COMPONENT(GameHudController);
+
+namespace {
+// Hints exist for the first three stretches.
+constexpr int kStretchesWithHints = 3;
+
+void Show(const Ref<GameObject>& obj, bool shown) {
+    if (obj) obj->SetActive(shown);
+}
+
+template <class C>
+void Show(const Ref<C>& c, bool shown) {
+    if (c) c->gameObject()->SetActive(shown);
+}
+}  // namespace
+
+void GameHudController::Describe(Schema<GameHudController>& s) {
+    s.Field("characterFaceImg", &GameHudController::characterFaceImg);
+    s.Field("levelNumerText", &GameHudController::levelNumerText);
+    s.Field("cargamentoImagen", &GameHudController::cargamentoImagen);
+    s.Field("cargoMask", &GameHudController::cargoMask);
+    s.Field("zonaFallo", &GameHudController::zonaFallo);
+    s.Field("zonaAcierto", &GameHudController::zonaAcierto);
+    s.Field("limitCargoText", &GameHudController::limitCargoText);
+    s.Field("maxCargoText", &GameHudController::maxCargoText);
+    s.Field("checkPoints", &GameHudController::checkPoints);
+    s.Field("checkPointTimer", &GameHudController::checkPointTimer);
+    s.Field("checkPointDone", &GameHudController::checkPointDone);
+    s.Field("pauseHud", &GameHudController::pauseHud);
+    s.Field("freehint", &GameHudController::freehint);
+    s.Field("notificacionFallo", &GameHudController::notificacionFallo);
+    s.Field("hintButton", &GameHudController::hintButton);
+    s.Field("adTag", &GameHudController::adTag);
+    s.Field("hintZona", &GameHudController::hintZona);
+    s.Field("hintsprite", &GameHudController::hintsprite);
+    s.Field("hintImage", &GameHudController::hintImage);
+    s.Field("toggle", &GameHudController::toggle);
+    s.Operation("OpenPause", &GameHudController::OpenPause);
+    s.Operation("ClosePause", &GameHudController::ClosePause);
+    s.Operation("ResetToCheckPoint", &GameHudController::ResetToCheckPoint);
+    s.Operation("ResetToInitialPoint", &GameHudController::ResetToInitialPoint);
+    s.Operation("GoToMainMenu", &GameHudController::GoToMainMenu);
+    s.Operation("ShowPista", &GameHudController::ShowPista);
+    s.Operation("CloseHint", &GameHudController::CloseHint);
+    s.Operation("RealRewardUser", &GameHudController::RealRewardUser);
+}
+
+std::string GameHudController::LevelNumber(const std::string& questId) {
+    std::string digits;
+    for (char c : questId) {
+        if ((c >= '0' && c <= '9') || c == '.') digits += c;
+    }
+    long long n = 0;
+    const char* end = digits.data() + digits.size();
+    const auto [ptr, ec] = std::from_chars(digits.data(), end, n);
+    if (digits.empty() || ec != std::errc() || ptr != end) return {};
+    return std::to_string(n + 1);
+}
+
+std::string GameHudController::HintPath(const std::string& questId, int stretch) {
+    return "pistas/" + questId + "-" + std::to_string(stretch);
+}
+
+int GameHudController::FullCargo() const {
+    const GameManager* gm = GameManager::Instance.get();
+    return gm && gm->cargamentoInst ? gm->cargamentoInst->transform()->childCount() : 0;
+}
+
+void GameHudController::Start() {
+    const GeneralManager* general = GeneralManager::Instance.get();
+    const Quest* quest = general ? general->_currentQuest : nullptr;
+    if (quest) {
+        const std::string number = LevelNumber(quest->idQuest);
+        if (levelNumerText && !number.empty()) levelNumerText->text = number;
+        if (auto picture = PictureAt(general->cargamentosSprite, quest->cargoType); picture && cargamentoImagen) {
+            cargamentoImagen->sprite = picture;
+        }
+        if (auto face = PictureAt(general->personajeColorHUD, quest->idCharacter); face && characterFaceImg) {
+            characterFaceImg->sprite = face;
+        }
+        if (limitCargoText) limitCargoText->text = std::to_string(quest->cargoToPass);
+        if (maxCargoText) maxCargoText->text = std::to_string(FullCargo());
+
+        const std::string path = HintPath(quest->idQuest, GameManager::Instance ? GameManager::Instance->checkPointnum : 0);
+        Log::Write(path);
+        hintsprite = Sprite::Load(path);
+        if (!hintsprite) {
+            Log::Write("no hint");
+            Show(hintButton, false);
+        } else {
+            Log::Write("has hint");
+            Show(hintButton, true);
+            if (hintImage) hintImage->sprite = hintsprite;
+        }
+        if (GameManager::Instance) GameManager::Instance->tryLoadHint = true;
+
+        // The failure zone covers the required share of the gauge.
+        const int full = FullCargo();
+        if (zonaFallo && cargoMask && full > 0) {
+            const float share = static_cast<float>(quest->cargoToPass) / static_cast<float>(full);
+            zonaFallo->sizeDelta.x = share * cargoMask->rect().width;
+        }
+    }
+}
+
+void GameHudController::LoadHint() {
+    GameManager& gm = *GameManager::Instance;
+    const Quest* quest = GeneralManager::Instance ? GeneralManager::Instance->_currentQuest : nullptr;
+    const std::string path = HintPath(quest ? quest->idQuest : std::string(), gm.checkPointnum);
+    Log::Write("load --  " + path);
+    hintsprite = Sprite::Load(path);
+    if (!hintsprite) {
+        Show(hintButton, false);
+    } else {
+        Show(hintButton, true);
+        if (hintImage) hintImage->sprite = hintsprite;
+    }
+    gm.tryLoadHint = false;
+}
+
+void GameHudController::Update() {
+    GameManager* gm = GameManager::Instance.get();
+    if (!gm) return;
+    if (gm->tryLoadHint) LoadHint();
+
+    const int full = FullCargo();
+    if (zonaAcierto && gm->carController && full > 0) {
+        zonaAcierto->fillAmount = static_cast<float>(gm->carController->cargoCount) / static_cast<float>(full);
+    }
+    if (gm->hasTime && gm->started) UpdateTimers();
+    for (size_t i = 0; i < checkPointDone.size() && i < kStretchesWithHints; ++i) {
+        Show(checkPointDone[i], static_cast<int>(i) < gm->checkPointnum);
+    }
+    Show(notificacionFallo, gm->moveBack);
+}
+
+void GameHudController::UpdateTimers() {
+    const GameManager& gm = *GameManager::Instance;
+    for (size_t i = 0; i < checkPointTimer.size() && i < kStretchesWithHints; ++i) Show(checkPointTimer[i], false);
+    if (gm.checkPointnum > 2 || static_cast<size_t>(gm.checkPointnum) >= checkPointTimer.size()) return;
+    const Ref<Image>& timer = checkPointTimer[static_cast<size_t>(gm.checkPointnum)];
+    if (!timer) return;
+    timer->fillAmount = (gm.timeToBeat - (Time::time() - gm.startTime)) / gm.timeToBeat;
+    Show(timer, true);
+}
+
+void GameHudController::Click() {
+    if (AudioManager::Instance && AudioList::instance) {
+        AudioManager::Instance->PlaySound(AudioList::instance->boton_clip, AudioList::instance->boton_clip_vol);
+    }
+}
+
+void GameHudController::OpenPause() {
+    if (AudioManager::Instance) AudioManager::Instance->MuteAll();
+    if (GameManager::Instance && GameManager::Instance->carController) GameManager::Instance->carController->StopCarSound();
+    Click();
+    Show(pauseHud, true);
+    Time::SetTimeScale(0);
+}
+
+void GameHudController::ClosePause() {
+    if (AudioManager::Instance) AudioManager::Instance->UnMuteAll();
+    if (GameManager::Instance && GameManager::Instance->carController) GameManager::Instance->carController->ResumeCarSound();
+    Click();
+    Show(pauseHud, false);
+    Time::SetTimeScale(1);
+}
+
+void GameHudController::ResetToCheckPoint() {
+    if (AudioManager::Instance) AudioManager::Instance->UnMuteAll();
+    Click();
+    Time::SetTimeScale(1);
+    if (GameManager::Instance) GameManager::Instance->ResetToCheckpoint();
+}
+
+void GameHudController::ResetToInitialPoint() {
+    if (AudioManager::Instance) AudioManager::Instance->UnMuteAll();
+    Click();
+    Time::SetTimeScale(1);
+    if (GameManager::Instance) GameManager::Instance->ResetToInitialPoint();
+}
+
+void GameHudController::GoToMainMenu() {
+    if (AudioManager::Instance) AudioManager::Instance->UnMuteAll();
+    Click();
+    Time::SetTimeScale(1);
+    if (GameManager::Instance) GameManager::Instance->ReturnMenuPrincipal();
+}
+
+void GameHudController::ShowPista() {
+    Click();
+    if (GameManager::Instance && GameManager::Instance->checkPointnum > 2) return;
+    if (freehint) {
+        RealRewardUser();
+        return;
+    }
+    // Later hints are paid with a rewarded video; they come with the ad controller.
+}
+
+void GameHudController::RealRewardUser() {
+    if (AudioManager::Instance && AudioList::instance) {
+        AudioManager::Instance->PlaySound(AudioList::instance->muestraPista_clip, AudioList::instance->muestraPista_clip_vol);
+    }
+    Time::SetTimeScale(0);
+    Show(hintZona, true);
+    freehint = false;
+}
+
+void GameHudController::CloseHint() {
+    Time::SetTimeScale(1);
+    Show(hintZona, false);
+    Show(adTag, true);
+    freehint = false;
+}
