@@ -370,7 +370,11 @@ void GameManager::ResetToInitialPoint() {
     startTime = Time::time();
     canLose = canWin = true;
     ResetCheckpoints();
-    if (DefeatController* defeat = Defeat()) defeat->Close();
+    if (DefeatController* defeat = Defeat()) {
+        defeat->Close();  // its closing animation hides it
+    } else if (failHud) {
+        failHud->SetActive(false);
+    }
     if (_HUD) _HUD->SetActive(true);
     if (carInput) carInput->UnlockPedals();
     SwapIn(initialClone, Restart::Initial);

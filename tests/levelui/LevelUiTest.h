@@ -3,13 +3,30 @@
 // helpers, on a track of our own (Level41: flat, three checkpoints, the goal)
 // that carries the game's HUD, pedals and result screens as prefabs, on the
 // 1280x720 screen. Screen points of the controls as the prefabs place them.
+#include <initializer_list>
 #include <string>
+#include <type_traits>
 
 #include "level/LevelTest.h"
 #include "platform/core/Input.h"
 #include "platform/object/GameObject.h"
 #include "platform/render/Screen.h"
+#include "platform/render/Sprite.h"
 #include "progression/Quest.h"
+
+// Fills one of the progression manager's picture lists with these pictures,
+// whichever way the list holds them.
+template <class List>
+void Pictures(List& list, std::initializer_list<const char*> paths) {
+    list.clear();
+    for (const char* p : paths) {
+        if constexpr (std::is_same_v<typename List::value_type, std::string>) {
+            list.push_back(p);
+        } else {
+            list.push_back(Sprite::Load(p));
+        }
+    }
+}
 
 inline std::string LevelUiFixtureDir() { return std::string(HAYRIDE_TEST_DIR) + "/levelui/fixtures"; }
 
