@@ -158,7 +158,12 @@ void CarInput::OnDisable() {
 
 void CarInput::ReadKeys() {
     if (Input::GetKeyDown(KeyCode::Escape)) {
-        paused() ? ExitPause() : Pause();
+        // Escape does not pause on top of another stop of the game (an open hint).
+        if (paused()) {
+            ExitPause();
+        } else if (Time::timeScale() > 0) {
+            Pause();
+        }
     }
     const bool gasKey = Input::GetKey(KeyCode::RightArrow) || Input::GetKey(KeyCode::D);
     const bool brakeKey = Input::GetKey(KeyCode::LeftArrow) || Input::GetKey(KeyCode::A);

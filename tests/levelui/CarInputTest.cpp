@@ -80,6 +80,13 @@ TEST_F(CarInputTest, KeysAreThePedalsAndEscapePausesAndResumes) {
     EXPECT_FALSE(Shown("HUD/Pause"));
     EXPECT_EQ(Car().HoriTemp, 1.f) << "a key still held drives once the game runs again";
     Key(KeyCode::RightArrow, false);
+
+    Get<GameHudController>("HUD")->RealRewardUser();  // a hint is up: the game stands still
+    Key(KeyCode::Escape, true);
+    Key(KeyCode::Escape, false);
+    EXPECT_FALSE(Shown("HUD/Pause")) << "no pause on top of the hint";
+    Get<GameHudController>("HUD")->CloseHint();
+    EXPECT_EQ(Time::timeScale(), 1.f);
 }
 
 TEST_F(CarInputTest, ReleasingOnePedalLeavesTheOtherInForce) {
@@ -155,7 +162,9 @@ TEST_F(CarInputTest, PauseStopsTheClockAndTheVehicleAndResumeRunsThemAgain) {
     ASSERT_EQ(Time::timeScale(), 0.f);
     EXPECT_TRUE(Shown("HUD/Pause"));
     for (const auto& s : AudioManager::Instance->fxSources()) {
-        if (s && s->clip() != Clips().boton_clip) EXPECT_EQ(s->volume(), 0.f) << "every sound is muted";
+        if (s && s->clip() != Clips().boton_clip) {
+            EXPECT_EQ(s->volume(), 0.f) << "every sound is muted";
+        }
     }
     const float x = CarX(), clock = Time::time(), left = Gm().time;
     Frames(60);

@@ -77,7 +77,7 @@ TEST_F(DefeatControllerTest, ARestartFromTheStartClosesTheScreenWithItsAnimation
     OpenTrack();
     Gm().NotifyBroke(0, 1);
     Frames(30);
-    Tap({640 - 270, 360 - 36 - 225});  // restart level, left in the bottom row
+    Tap({640 - 290, 360 - 36 - 225});  // restart level, left in the bottom row
     EXPECT_TRUE(Shown("Derrota")) << "the closing animation plays first";
     EXPECT_EQ(Get<Animator>("Derrota")->currentState(), "Closing");
     EXPECT_TRUE(Shown("HUD"));
