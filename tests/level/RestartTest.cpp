@@ -141,3 +141,29 @@ TEST_F(Restart, PauseFreezesEverythingAndARestartRunsTimeAgain) {
     EXPECT_LT(Gm().time, 90.f);
     EXPECT_GT(Gm().time, 88.f) << "a stretch starts over at the restart";
 }
+
+// Without a time limit the countdown still runs and warns once at 20 s, but never fails;
+// the warning is re-armed for the next stretch.
+TEST_F(Restart, TheLowTimeWarningSoundsOncePerStretchAndNoLimitMeansNoTimeFailure) {
+    OpenQuest("TrackFlat");
+    ASSERT_FALSE(Gm().hasTime);
+    Gm().timeToBeat = 21;
+    auto warnings = 0;
+    bool was = false;
+    const auto countWarnings = [&] {
+        const bool now = Playing(Clips().pocoTiempo_clip);
+        warnings += now && !was;
+        was = now;
+        return false;
+    };
+    RunUntil(countWarnings, 3, 0);
+    EXPECT_EQ(warnings, 1) << "at the first frame with 20 s left";
+    RunUntil(countWarnings, 20, 0);
+    EXPECT_LT(Gm().time, 0.f);
+    EXPECT_FALSE(Car().notifyBroke) << "no time limit, no time failure";
+    EXPECT_EQ(warnings, 1) << "once per stretch";
+
+    Gm().ResetToInitialPoint();
+    RunUntil(countWarnings, 3, 0);
+    EXPECT_EQ(warnings, 2) << "again after a restart";
+}
