@@ -5,6 +5,7 @@
 
 #include "audio/AudioList.h"
 #include "audio/AudioManager.h"
+#include "construction/DragableItem.h"
 #include "level/CheckPointTrigger.h"
 #include "level/DefeatController.h"
 #include "level/GameHudController.h"
@@ -162,6 +163,7 @@ void GameManager::PlayGame() {
     canWin = canLose = started = true;
     startTime = Time::time();
     UnclokAll();
+    for (DragableItem* piece : PieceItems()) piece->EnablePlay();
     if (carController) {
         carController->PlayCar();
         CreateInitialCheckPoint();
@@ -183,22 +185,35 @@ std::vector<GameObject*> GameManager::Pieces() const {
     return out;
 }
 
-bool GameManager::AnyPieceOverlaps() const { return false; }
+std::vector<DragableItem*> GameManager::PieceItems() const {
+    std::vector<DragableItem*> out;
+    for (GameObject* piece : Pieces()) {
+        if (auto* item = piece->GetComponent<DragableItem>()) out.push_back(item);
+    }
+    return out;
+}
+
+bool GameManager::AnyPieceOverlaps() const {
+    for (const DragableItem* piece : PieceItems()) {
+        if (piece->overlaping) return true;
+    }
+    return false;
+}
 
 void GameManager::LockAll() {
     if (carInput) carInput->LockPedals();
-    for (GameObject* piece : Pieces()) {
-        if (auto* body = piece->GetComponent<Rigidbody2D>()) body->SetConstraints(RigidbodyConstraints2D::FreezeAll);
+    for (DragableItem* piece : PieceItems()) {
+        if (piece->_rb) piece->_rb->SetConstraints(RigidbodyConstraints2D::FreezeAll);
     }
 }
 
 void GameManager::UnclokAll() {
     if (AnyPieceOverlaps()) return;
-    for (GameObject* piece : Pieces()) {
-        if (auto* body = piece->GetComponent<Rigidbody2D>()) {
-            body->SetConstraints(RigidbodyConstraints2D::None);
-            body->WakeUp();
-        }
+    for (DragableItem* piece : PieceItems()) {
+        if (piece->_rb) piece->_rb->SetConstraints(RigidbodyConstraints2D::None);
+        if (piece->_col) piece->_col->SetIsTrigger(false);
+        piece->ActivateLinearDrag();
+        if (piece->_rb) piece->_rb->WakeUp();
     }
     if (carInput) carInput->UnlockPedals();
 }
@@ -219,9 +234,15 @@ float GameManager::StartRotating() {
     return Clamp0360(lastTouchedObject->transform()->eulerAngles().z);
 }
 
-void GameManager::Rotating(float f) { (void)f; }
+void GameManager::Rotating(float f) {
+    if (!lastTouchedObject) return;
+    if (auto* piece = lastTouchedObject->GetComponent<DragableItem>()) piece->RotatePieza(f);
+}
 
-void GameManager::EndRotating() {}
+void GameManager::EndRotating() {
+    if (!lastTouchedObject) return;
+    if (auto* piece = lastTouchedObject->GetComponent<DragableItem>()) piece->EndRotation();
+}
 
 void GameManager::CleanUp() {}
 
@@ -394,9 +415,17 @@ void GameManager::ResetCheckpoints() {
     }
 }
 
-void GameManager::ResetPiezas() {}
+void GameManager::ResetPiezas() {
+    for (DragableItem* piece : PieceItems()) piece->ResetPositionAndRotation();
+}
 
-void GameManager::ResetByPos() {}
+void GameManager::ResetByPos() {
+    float x = 0;
+    if (_checkpointList && checkPointnum > 0 && checkPointnum <= _checkpointList->transform()->childCount()) {
+        x = _checkpointList->transform()->GetChild(checkPointnum - 1)->position().x;
+    }
+    for (DragableItem* piece : PieceItems()) piece->ResetPositionAndRotationByPos(x);
+}
 
 // ---------------------------------------------------------------- leaving
 

@@ -25,6 +25,7 @@ class CameraControllerTrack;
 class CarController;
 class CarInput;
 class DefeatController;
+class DragableItem;
 class GameHudController;
 class Transform;
 template <class T>
@@ -147,4 +148,5 @@ private:
     void StartAmbienceIfGone();
     bool AnyPieceOverlaps() const;
     std::vector<GameObject*> Pieces() const;
+    std::vector<DragableItem*> PieceItems() const;
 };

@@ -1,0 +1,69 @@
+#include "cameras/CameraTools.h"
+
+#include <cmath>
+#include <vector>
+
+#include "construction/DragableItem.h"
+#include "construction/ItemRecharger.h"
+#include "construction/PointerRay.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Transform.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+
+namespace {
+constexpr float kDeg2Rad = 0.017453292f;
+constexpr float kRad2Deg = 57.29578f;
+constexpr float kPointerRayLength = 10000;
+
+bool OnLayers(const GameObject* obj, int mask) {
+    for (; obj; obj = obj->parentObject()) {
+        if (mask & (1 << obj->layer)) return true;
+    }
+    return false;
+}
+}  // namespace
+
+float CameraTools::FrustumHeightAtDistance(const Camera& camera, float distance) {
+    return 2.f * distance * std::tan(camera.fieldOfView * 0.5f * kDeg2Rad);
+}
+
+float CameraTools::FOVForHeightAndDistance(float height, float distance) {
+    return 2.f * std::atan(height * 0.5f / distance) * kRad2Deg;
+}
+
+void CameraTools::DeleteAllItems(GameObject* deleteItem, GameObject* itemContainer, GameObject* zonaConstrucciones) {
+    if (deleteItem) deleteItem->SetActive(false);
+    if (itemContainer) {
+        for (Transform* slot : itemContainer->transform()->children()) {
+            if (auto* recharger = slot->GetComponent<ItemRecharger>()) recharger->ResetItem();
+        }
+    }
+    if (zonaConstrucciones) {
+        for (Transform* piece : zonaConstrucciones->transform()->children()) Object::Destroy(piece->gameObject());
+    }
+}
+
+GameObject* CameraTools::UIUnder(const PointerRay& ray, Vector3 screen, int layerUI) {
+    RaycastHit hit;
+    if (ray.Cast(layerUI, hit, kPointerRayLength)) return hit.collider->gameObject();
+    for (Graphic* g : EventSystem::RaycastAll(screen.xy())) {
+        if (OnLayers(g->gameObject(), layerUI)) return g->gameObject();
+    }
+    return nullptr;
+}
+
+DragableItem* CameraTools::PieceHit(const RaycastHit& hit) {
+    GameObject* obj = hit.collider->gameObject();
+    if (!obj->CompareTag("DraggableItem")) return nullptr;
+    return obj->GetComponentInParent<DragableItem>();
+}
+
+void CameraTools::TakeIntoZone(GameObject* piece, GameObject* zonaConstrucciones) {
+    if (!piece || !zonaConstrucciones) return;
+    Transform* zone = zonaConstrucciones->transform();
+    if (piece->transform()->parent() != zone) piece->transform()->SetParent(zone, true);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// What the level camera and the free construction camera share: the
+// dolly-zoom formulas, the delete-all operation, the pointer's hits on the
+// on-screen controls and on pieces, and taking a picked piece into the
+// construction zone.
+#include "platform/math/Vector3.h"
+
+class Camera;
+class DragableItem;
+class GameObject;
+class PointerRay;
+struct RaycastHit;
+
+class CameraTools {
+public:
+    // 2 d tan(fov / 2): the height the camera's vertical field of view spans at a distance.
+    static float FrustumHeightAtDistance(const Camera& camera, float distance);
+    // The vertical field of view (degrees) that spans `height` at `distance`.
+    static float FOVForHeightAndDistance(float height, float distance);
+
+    // Hides the delete button, resets every supply slot under the item
+    // container and destroys every piece in the construction zone.
+    static void DeleteAllItems(GameObject* deleteItem, GameObject* itemContainer, GameObject* zonaConstrucciones);
+
+    // The on-screen control under the pointer: a 3D collider of the UI layers
+    // along the ray, else the topmost UI picture under the screen point whose
+    // object lies on one of those layers (screen-space controls such as the
+    // pedals have no 3D collider). Null when there is none.
+    static GameObject* UIUnder(const PointerRay& ray, Vector3 screen, int layerUI);
+
+    // The piece a pick hit belongs to: the hit object must be tagged
+    // "DraggableItem"; its piece is on it or its nearest ancestor. Null otherwise.
+    static DragableItem* PieceHit(const RaycastHit& hit);
+
+    // A piece taken from a supply slot joins the construction zone, keeping its
+    // place, so the slot sees its holder empty and the level locks it with the rest.
+    static void TakeIntoZone(GameObject* piece, GameObject* zonaConstrucciones);
+};

@@ -1,0 +1,45 @@
+#include "construction/MoveHistory.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "construction/DragableItem.h"
+#include "platform/object/Transform.h"
+#include "platform/schema/Schema.h"
+
+HAYRIDE_COMPONENT(MoveHistory);
+
+namespace {
+constexpr float kSamePlace = 1e-3f;  // world units, and the matching share of a turn
+}  // namespace
+
+bool MoveHistory::Unmoved(const DragableItem& piece, const Move& m) {
+    const Transform& t = *piece.transform();
+    const Quaternion q = t.rotation();
+    const float dot = q.x * m.rotation.x + q.y * m.rotation.y + q.z * m.rotation.z + q.w * m.rotation.w;
+    return (t.position() - m.position).magnitude() < kSamePlace && std::fabs(dot) > 1 - kSamePlace * kSamePlace;
+}
+
+void MoveHistory::Describe(Schema<MoveHistory>& s) { s.Operation("Undo", &MoveHistory::UndoOperation); }
+
+void MoveHistory::Awake() { Instance = this; }
+
+void MoveHistory::Record(DragableItem& piece) {
+    moves_.push_back({&piece, piece.transform()->position(), piece.transform()->rotation()});
+}
+
+bool MoveHistory::Undo() {
+    while (!moves_.empty()) {
+        Move m = moves_.back();
+        moves_.pop_back();
+        DragableItem* piece = m.piece.get();
+        if (!piece || Unmoved(*piece, m)) continue;  // a hold let go where it began moved nothing
+        piece->PlaceAt(m.position, m.rotation);
+        return true;
+    }
+    return false;
+}
+
+void MoveHistory::Forget(const DragableItem& piece) {
+    std::erase_if(moves_, [&](const Move& m) { return m.piece.get() == &piece || !m.piece; });
+}

@@ -1,0 +1,29 @@
+#include "construction/ThreadSafeRandom.h"
+
+#include <atomic>
+#include <chrono>
+
+thread_local std::unique_ptr<ThreadSafeRandom::Generator> ThreadSafeRandom::Local;
+
+namespace {
+std::atomic<uint32_t> gThreadsSeen{0};
+}  // namespace
+
+int ThreadSafeRandom::Generator::Next(int maxExclusive) {
+    if (maxExclusive < 1) return 0;
+    return std::uniform_int_distribution<int>(0, maxExclusive - 1)(engine_);
+}
+
+uint32_t ThreadSafeRandom::Seed(uint64_t monotonicMillis, uint32_t threadNumber) {
+    return static_cast<uint32_t>(monotonicMillis) * 31u + threadNumber;
+}
+
+ThreadSafeRandom::Generator& ThreadSafeRandom::ThisThreadsRandom() {
+    if (!Local) {
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::steady_clock::now().time_since_epoch())
+                            .count();
+        Local = std::make_unique<Generator>(Seed(static_cast<uint64_t>(ms), ++gThreadsSeen));
+    }
+    return *Local;
+}

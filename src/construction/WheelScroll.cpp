@@ -1,0 +1,64 @@
+#include "construction/WheelScroll.h"
+
+#include <cmath>
+
+#include "construction/DragableItem.h"
+#include "construction/MoveHistory.h"
+#include "level/GameManager.h"
+#include "platform/core/Input.h"
+#include "platform/object/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/schema/Schema.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+
+HAYRIDE_COMPONENT(WheelScroll);
+
+void WheelScroll::Describe(Schema<WheelScroll>& s) {
+    s.Field("Wheel", &WheelScroll::Wheel);
+    s.Field("isRotating", &WheelScroll::isRotating);
+    s.Field("isTopTouched", &WheelScroll::isTopTouched);
+    s.Field("dir", &WheelScroll::dir);
+    s.Field("angle", &WheelScroll::angle);
+    s.Operation("BeginDrag", &WheelScroll::BeginDrag);
+    s.Operation("EndDrag", &WheelScroll::EndDrag);
+}
+
+void WheelScroll::Validate() const {
+    if (!Wheel) throw FieldError("field 'Wheel': the rotation wheel needs its picture");
+}
+
+void WheelScroll::BeginDrag(bool isTop) {
+    isRotating = true;
+    isTopTouched = isTop;
+    GameManager* level = GameManager::Instance.get();
+    if (!level || !level->lastTouchedObject) return;
+    DragableItem* piece = level->lastTouchedObject->GetComponent<DragableItem>();
+    MoveHistory* history = MoveHistory::Instance.get();
+    if (piece && history) history->Record(*piece);
+}
+
+void WheelScroll::EndDrag() {
+    isRotating = false;
+    if (GameManager* level = GameManager::Instance.get()) level->EndRotating();
+}
+
+Vector2 WheelScroll::CentreOnScreen() const {
+    const Transform* t = Wheel->transform();
+    const Canvas* canvas = Canvas::RootOf(Wheel->gameObject());
+    // A screen-space canvas lays its elements out in pixels already.
+    if (canvas && canvas->screenSpace()) return t->position().xy();
+    const Camera* camera = Camera::main();
+    return camera ? camera->WorldToScreenPoint(t->position()).xy() : Vector2{};
+}
+
+void WheelScroll::Update() {
+    if (!isRotating) return;
+    const Vector2 centre = CentreOnScreen();
+    const Vector3 pointer = Input::mousePosition();
+    dir = {pointer.x - centre.x, pointer.y - centre.y};
+    if (isTopTouched) dir = {-dir.x, -dir.y};
+    angle = std::atan2(dir.x, dir.y) * -57.29578f;
+    Wheel->transform()->SetLocalEulerAngles({0, 0, angle});
+    if (GameManager* level = GameManager::Instance.get()) level->Rotating(angle);
+}

@@ -1,0 +1,132 @@
+// Letting go of a piece, conflicts with other pieces and the ground, trigger
+// zones that are no conflict, rotations, settling and restarts.
+#include <gtest/gtest.h>
+
+#include "ConstructionTest.h"
+
+class PieceConflict : public ConstructionTest {};
+
+TEST_F(PieceConflict, PlayStartsWithEveryPieceFreeSolidAndUnderGravity) {
+    Load("Stretch");
+    for (const char* path : {"Zone/0", "Zone/1", "Zone/2"}) {
+        SCOPED_TRACE(path);
+        const DragableItem& p = Piece(path);
+        EXPECT_EQ(p._rb->bodyType(), RigidbodyType2D::Dynamic);
+        EXPECT_EQ(p._rb->constraints(), RigidbodyConstraints2D::None);
+        EXPECT_FALSE(p._col->isTrigger());
+        EXPECT_EQ(p._rb->gravityScale(), 1);
+        EXPECT_EQ(p.gameObject()->layer, p.layerConstruccion);
+    }
+    Steps(100);
+    EXPECT_NEAR(Pos(Piece("Zone/0")).y, 0.15f, 0.02f) << "fell onto the ground once the settling drag was gone";
+}
+
+TEST_F(PieceConflict, DropInTheOpenFreesEverything) {
+    Load("Stretch");
+    DragableItem& a = Piece("Zone/0");
+    Steps(60);
+    Hold(a, {12, 0.15f});
+    DragTo({16, 5});
+    Release(a);
+    for (const char* path : {"Zone/0", "Zone/1", "Zone/2"}) {
+        EXPECT_EQ(Piece(path)._rb->constraints(), RigidbodyConstraints2D::None) << path;
+    }
+    EXPECT_FALSE(a.overlaping);
+    EXPECT_TRUE(a.decreaseLinearDrag());
+    EXPECT_FLOAT_EQ(a._rb->drag(), 10000 - 600) << "the settling drag began with the release";
+    Steps(16);
+    EXPECT_FLOAT_EQ(a._rb->drag(), 0) << "10000 falls by 600 a step: gone after 17 steps";
+    EXPECT_FLOAT_EQ(a._rb->angularDrag(), 0);
+    Steps(100);
+    EXPECT_NEAR(Pos(a).y, 0.15f, 0.02f) << "and then it falls";
+}
+
+TEST_F(PieceConflict, DroppedIntoAnotherPieceBothStayFrozenUntilDraggedFree) {
+    Load("Stretch");
+    Steps(60);  // everything at rest on the ground
+    DragableItem& a = Piece("Zone/0");
+    DragableItem& b = Piece("Zone/1");  // lies at (20, 0.15)
+    Hold(a, {12, 0.15f});
+    DragTo({12, 2}, 10);
+    DragTo({20, 0.3f}, 10);  // straight into b
+    ASSERT_TRUE(a.overlaping) << "the held piece crossed the other";
+    EXPECT_TRUE(Looks(a, a.matRed));
+    Release(a);
+    EXPECT_TRUE(Frozen(a));
+    EXPECT_TRUE(Frozen(b));
+    EXPECT_TRUE(Looks(a, a.matRed)) << "a conflict keeps its tint";
+    Steps(30);
+    EXPECT_TRUE(Frozen(a) && Frozen(b)) << "nothing times out";
+
+    Hold(a, {20, 0.3f});
+    DragTo({14, 4});
+    EXPECT_FALSE(a.overlaping);
+    EXPECT_TRUE(LooksNormal(a));
+    Release(a);
+    EXPECT_FALSE(Frozen(a));
+    EXPECT_FALSE(Frozen(b));
+}
+
+TEST_F(PieceConflict, ATriggerZoneOrRestingContactIsNoConflict) {
+    Load("Stretch");
+    Steps(60);
+    DragableItem& c = Piece("Zone/2");  // the block at rest on the ground
+    c.transform()->SetPosition({30, 0.5f, 0});  // inside the checkpoint's trigger zone
+    Steps(1);
+    EXPECT_FALSE(c.CheckOverlap()) << "the checkpoint zone and the ground it lies on";
+    Level().lastTouchedObject = c.gameObject();
+    Level().EndRotating();
+    Steps(1);
+    EXPECT_FALSE(c.overlaping);
+    EXPECT_FALSE(c._col->isTrigger());
+    EXPECT_FALSE(Frozen(c)) << "the level was freed again";
+}
+
+TEST_F(PieceConflict, ARotationIntoAnotherPieceLocksTheLevelUntilTurnedFree) {
+    Load("Stretch");
+    Steps(60);
+    DragableItem& a = Piece("Zone/0");
+    DragableItem& c = Piece("Zone/2");
+    a.transform()->SetPosition({39.5f, 1.2f, 0});  // lying just above the block
+    a._rb->SetVelocity({});
+    Steps(1);
+    Level().lastTouchedObject = a.gameObject();
+    Level().Rotating(-30);  // its right end swings down into the block
+    EXPECT_TRUE(Frozen(a) && Frozen(c));
+    Steps(2);
+    EXPECT_TRUE(a.overlaping);
+    EXPECT_TRUE(a._col->isTrigger()) << "a piece in conflict after a rotation pushes nothing";
+    EXPECT_TRUE(Looks(a, a.matRed));
+    EXPECT_TRUE(Frozen(a) && Frozen(c));
+    Level().UnclokAll();
+    EXPECT_TRUE(Frozen(c)) << "nobody frees the level while a piece is in conflict";
+
+    Level().Rotating(0);
+    Level().EndRotating();
+    Steps(2);
+    EXPECT_FALSE(a.overlaping);
+    EXPECT_FALSE(a._col->isTrigger());
+    EXPECT_TRUE(LooksNormal(a));
+    EXPECT_FALSE(Frozen(a) || Frozen(c));
+}
+
+TEST_F(PieceConflict, RestartsPutPiecesBackAtRestAndFreeOfConflict) {
+    Load("Stretch");
+    DragableItem& a = Piece("Zone/0");
+    const Vector3 start = Pos(a);
+    Steps(60);
+    Hold(a, {12, 0.15f});
+    DragTo({16, 5});
+    Release(a);
+    a.transform()->SetEulerAngles({0, 0, 40});
+    a.overlaping = true;
+    a.ResetPositionAndRotationByPos(99);
+    EXPECT_FALSE(a.overlaping);
+    EXPECT_NEAR(Pos(a).x, 16, 0.05f) << "stays where it is, whatever x it is given";
+    a.ResetPositionAndRotation();
+    Steps(1);
+    EXPECT_NEAR(Pos(a).x, start.x, 1e-3f);
+    EXPECT_NEAR(Pos(a).y, start.y, 0.02f);
+    EXPECT_NEAR(a.transform()->eulerAngles().z, 0, 1e-3f);
+    EXPECT_TRUE(a.canMove);
+}
