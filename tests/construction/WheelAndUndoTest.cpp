@@ -1,0 +1,143 @@
+// The rotation wheel turning the selected piece, undo of moves, and the
+// simple 3D draggable object.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ConstructionTest.h"
+#include "construction/DraggableItem3D.h"
+#include "construction/MoveHistory.h"
+#include "construction/WheelScroll.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+class WheelAndUndo : public ConstructionTest {
+protected:
+    // A wheel in the middle of a 1280 x 720 screen-space canvas.
+    WheelScroll& MakeWheel() {
+        GameObject* canvas = GameObject::Create("Canvas");
+        canvas->AddComponent<RectTransform>();
+        canvas->AddComponent<Canvas>();
+        GameObject* wheel = GameObject::Create("Wheel");
+        wheel->transform()->SetParent(canvas->transform(), false);
+        wheel->AddComponent<RectTransform>();
+        auto* image = wheel->AddComponent<Image>();
+        auto* scroll = wheel->AddComponent<WheelScroll>();
+        scroll->Wheel = image;
+        Steps(1);  // laid out
+        return *scroll;
+    }
+};
+
+TEST_F(WheelAndUndo, WheelAngleFacesThePointerAndTurnsTheSelectedPiece) {
+    Load("Stretch");
+    WheelScroll& wheel = MakeWheel();
+    DragableItem& b = Piece("Zone/1");
+    Level().lastTouchedObject = b.gameObject();
+    struct Case {
+        bool top;
+        Vector2 pointer;  // pixels; the wheel's centre is (640, 360)
+        float angle;
+    };
+    const Case cases[] = {
+        {false, {740, 360}, -90}, {false, {640, 460}, 0}, {false, {540, 360}, 90},
+        {true, {740, 360}, 90},   {true, {640, 460}, 180},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.top ? "upper" : "lower") << " half, " << c.pointer.x << "," << c.pointer.y);
+        wheel.BeginDrag(c.top);
+        Input::MovePointer(c.pointer);
+        Steps(1);
+        EXPECT_NEAR(wheel.angle, c.angle, 1e-3f);
+        EXPECT_NEAR(wheel.Wheel->transform()->localEulerAngles().z, GameManager::Clamp0360(c.angle), 1e-3f);
+        EXPECT_NEAR(GameManager::Clamp0360(b.transform()->eulerAngles().z), GameManager::Clamp0360(c.angle), 1e-2f)
+            << "the piece turned to match";
+        EXPECT_TRUE(Frozen(Piece("Zone/0"))) << "the level stays locked while a piece turns";
+        wheel.EndDrag();
+        Steps(1);
+    }
+    EXPECT_FALSE(wheel.isRotating);
+    EXPECT_FALSE(Frozen(Piece("Zone/0"))) << "turned free, the level is released";
+}
+
+TEST_F(WheelAndUndo, UndoPutsTheLastMovedPieceBackOneMoveAtATime) {
+    Load("Stretch");
+    Steps(60);
+    DragableItem& a = Piece("Zone/0");
+    const Vector3 start = Pos(a);
+    Hold(a, {start.x, start.y});
+    DragTo({16, 4});
+    Release(a);
+    Steps(5);
+    Hold(a, Pos(a).xy());
+    DragTo({22, 6});
+    Release(a);
+    MoveHistory& history = *MoveHistory::Instance;
+    ASSERT_EQ(history.count(), 2);
+    ASSERT_TRUE(history.Undo());
+    EXPECT_NEAR(Pos(a).x, 16, 0.1f) << "back where the second move began";
+    EXPECT_TRUE(Frozen(Piece("Zone/1"))) << "checked for conflicts like a turn, the level locked meanwhile";
+    Steps(1);
+    EXPECT_FALSE(Frozen(Piece("Zone/1")));
+    ASSERT_TRUE(history.Undo());
+    Steps(1);
+    EXPECT_NEAR(Pos(a).x, start.x, 1e-3f) << "and then to the level's start";
+    EXPECT_NEAR(Pos(a).y, start.y, 1e-3f);
+    EXPECT_FALSE(history.Undo()) << "nothing more to undo";
+
+    Hold(a, Pos(a).xy());
+    Release(a);  // a hold that moved nothing
+    Hold(a, Pos(a).xy());
+    DragTo({18, 5});
+    Release(a);
+    a.ResetPositionAndRotation();
+    EXPECT_EQ(history.count(), 0) << "a restart from the start forgets the moves";
+}
+
+TEST_F(WheelAndUndo, DraggableItem3DFollowsThePointerUntilPlayBegins) {
+    Load("Stretch");
+    GameObject* box = GameObject::Create("Crate");
+    box->transform()->SetPosition({10, 5, -2});
+    box->AddComponent<BoxCollider>();
+    box->AddComponent<Rigidbody>();
+    auto* item = box->AddComponent<DraggableItem3D>();
+    Steps(1);
+    EXPECT_EQ(box->name, "Crate" + std::to_string(DraggableItem3D::id)) << "named by its start count";
+    const Camera& camera = *Camera::main();
+    const auto screenOf = [&](Vector3 w) { const Vector3 s = camera.WorldToScreenPoint(w); return Vector2{s.x, s.y}; };
+    Input::MovePointer(screenOf({10, 5, -2}));
+    Input::PressPointer();
+    Steps(1);
+    EXPECT_FALSE(item->dragging()) << "a press alone does nothing";
+    Input::MovePointer(screenOf({14, 7, -2}));
+    Steps(3);
+    EXPECT_TRUE(item->dragging());
+    EXPECT_NEAR(box->transform()->position().x, 14, 1e-2f);
+    EXPECT_NEAR(box->transform()->position().y, 7, 1e-2f);
+    EXPECT_NEAR(box->transform()->position().z, -2, 1e-2f) << "in the plane at its own depth";
+    Input::ReleasePointer();
+    Steps(2);
+    EXPECT_FALSE(item->dragging());
+
+    item->EnablePlay();
+    Input::PressPointer();
+    Steps(1);
+    Input::MovePointer(screenOf({18, 7, -2}));
+    Steps(3);
+    EXPECT_FALSE(item->dragging()) << "dragging is off in play";
+    EXPECT_NEAR(box->transform()->position().x, 14, 1e-2f);
+    Input::ReleasePointer();
+    Steps(1);
+    item->ResetPositionAndRotation();
+    Input::MovePointer(screenOf({14, 7, -2}));
+    Input::PressPointer();
+    Steps(1);
+    Input::MovePointer(screenOf({12, 6, -2}));
+    Steps(3);
+    EXPECT_TRUE(item->dragging()) << "and on again after a reset";
+    Input::ReleasePointer();
+    Steps(1);
+}
