@@ -187,25 +187,17 @@ void GameHudController::ClosePause() {
     Time::SetTimeScale(1);
 }
 
-void GameHudController::ResetToCheckPoint() {
-    if (AudioManager::Instance) AudioManager::Instance->UnMuteAll();
-    Click();
-    Time::SetTimeScale(1);
-    if (GameManager::Instance) GameManager::Instance->ResetToCheckpoint();
-}
+void GameHudController::ResetToCheckPoint() { PlayOnWith(&GameManager::ResetToCheckpoint); }
 
-void GameHudController::ResetToInitialPoint() {
-    if (AudioManager::Instance) AudioManager::Instance->UnMuteAll();
-    Click();
-    Time::SetTimeScale(1);
-    if (GameManager::Instance) GameManager::Instance->ResetToInitialPoint();
-}
+void GameHudController::ResetToInitialPoint() { PlayOnWith(&GameManager::ResetToInitialPoint); }
 
-void GameHudController::GoToMainMenu() {
+void GameHudController::GoToMainMenu() { PlayOnWith(&GameManager::ReturnMenuPrincipal); }
+
+void GameHudController::PlayOnWith(void (GameManager::*operation)()) {
     if (AudioManager::Instance) AudioManager::Instance->UnMuteAll();
     Click();
     Time::SetTimeScale(1);
-    if (GameManager::Instance) GameManager::Instance->ReturnMenuPrincipal();
+    if (GameManager::Instance) (GameManager::Instance.get()->*operation)();
 }
 
 void GameHudController::ShowPista() {

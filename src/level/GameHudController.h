@@ -21,6 +21,7 @@
 #include "platform/object/Ref.h"
 
 class Button;
+class GameManager;
 class Image;
 class Label;
 class RectTransform;
@@ -86,4 +87,6 @@ private:
     void LoadHint();
     void UpdateTimers();
     static void Click();
+    // Sound back, the game clock running, then the level controller's restart or exit.
+    static void PlayOnWith(void (GameManager::*operation)());
 };
