@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "LevelTest.h"
+#include "level/DefeatController.h"
+#include "localization/SetText.h"
 
 class Failure : public LevelTest {
 protected:
@@ -14,8 +16,11 @@ protected:
         if (Playing(Clips().defeat_music)) return 2;
         return -1;
     }
-    void ExpectDefeatShown() {
+    void ExpectDefeatShown(int kind) {
         EXPECT_TRUE(Failed()) << "the defeat screen is up";
+        const auto* defeat = Gm().failHud->GetComponent<DefeatController>();
+        ASSERT_TRUE(defeat && defeat->textoDerrota);
+        EXPECT_EQ(defeat->textoDerrota->textCode, "fallo_" + std::to_string(kind)) << "it shows the failure kind";
         EXPECT_FALSE(Gm()._HUD->activeSelf()) << "the HUD is hidden";
         EXPECT_EQ(Car().HoriTemp, 0.f) << "the pedal state is cut";
         EXPECT_FALSE(Gm().CanWin());
@@ -32,7 +37,7 @@ TEST_F(Failure, TippingOverTheSteepRampIsACrashWithSmoke) {
     EXPECT_EQ(KindHeard(), 0) << "the crash sound";
     EXPECT_TRUE(Car().humoTractor->activeSelf()) << "the tractor smokes";
     EXPECT_GE(CargoLeft(), Gm().requiredCargament) << "it failed as a crash, not for its cargo";
-    ExpectDefeatShown();
+    ExpectDefeatShown(0);
 }
 
 TEST_F(Failure, RunningOutOfTimeIsTimeUpOnceWithTheCargoIntact) {
@@ -45,7 +50,7 @@ TEST_F(Failure, RunningOutOfTimeIsTimeUpOnceWithTheCargoIntact) {
     EXPECT_EQ(KindHeard(), 1) << "the time-up sound";
     EXPECT_FALSE(Car().humoTractor->activeSelf());
     EXPECT_EQ(CargoLeft(), 8);
-    ExpectDefeatShown();
+    ExpectDefeatShown(1);
     Drive(3, 0);
     EXPECT_TRUE(Failed()) << "the countdown goes on behind the defeat screen";
     EXPECT_LT(Gm().time, -2.f);
@@ -58,7 +63,7 @@ TEST_F(Failure, TheBumpyTrackThrowsCargoUntilTooLittleIsLeft) {
     EXPECT_LT(CargoLeft(), 7);
     EXPECT_EQ(KindHeard(), 2) << "cargo lost: no crash, no time-up sound";
     EXPECT_FALSE(Car().humoTractor->activeSelf());
-    ExpectDefeatShown();
+    ExpectDefeatShown(2);
     const int frozen = Car().cargoCount;
     Drive(3, 1);
     EXPECT_EQ(Car().cargoCount, frozen) << "the cargo count stays as it was at the failure";
@@ -72,5 +77,5 @@ TEST_F(Failure, AVehicleLyingOnItsRoofHasCrashed) {
     EXPECT_GT(std::abs(Car().Tilt()), 150.f);
     EXPECT_NEAR(Car().transform()->eulerAngles().x, 0, 1) << "the angle about x reads upright";
     EXPECT_EQ(KindHeard(), 0);
-    EXPECT_TRUE(Failed());
+    ExpectDefeatShown(0);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelTest.h"
+#include "progression/QuestStatus.h"
 
 class Level0 : public LevelTest {
 protected:
@@ -35,6 +36,26 @@ TEST_F(Level0, DrivenWithTheGasHeldItIsWonWithTheHayAboard) {
     ASSERT_TRUE(RunUntil([] { return Gm().gameEnded; }, 60, 1)) << "on to the goal";
     EXPECT_FALSE(Car().notifyBroke);
     EXPECT_GE(Gm().endCargament, 7) << "a gentle track keeps the cargo";
+    EXPECT_FALSE(Gm().victoryMenu->activeSelf());
     Drive(2.2f, 0);
-    EXPECT_EQ(Car().HoriTemp, 0.f);
+    EXPECT_TRUE(Gm().victoryMenu->activeSelf()) << "the victory screen 2 s after the win";
+    EXPECT_EQ(PlayerPrefs::GetInt("Level0", -1), static_cast<int>(QuestStatus::Completed)) << "stored completed";
+    EXPECT_EQ(PlayerPrefs::GetInt("Rosa", 0), 1) << "Rosa's first heart";
+}
+
+TEST_F(Level0, ASecondWinOfTheSameQuestGivesNoSecondHeart) {
+    OpenLevel0();
+    ASSERT_TRUE(RunUntil([] { return Gm().gameEnded; }, 120, 1));
+    Drive(2.2f, 0);
+    ASSERT_EQ(PlayerPrefs::GetInt("Rosa", 0), 1);
+
+    Gm().ReloadLevel();
+    Frames(1);
+    ASSERT_TRUE(RunUntil([] { return Gm().started && !Gm().gameEnded; }, 1)) << "the level starts over";
+    EXPECT_EQ(CargoLeft(), 8);
+    ASSERT_TRUE(RunUntil([] { return Gm().gameEnded; }, 120, 1));
+    Drive(2.2f, 0);
+    EXPECT_TRUE(Gm().victoryMenu->activeSelf());
+    EXPECT_EQ(PlayerPrefs::GetInt("Rosa", 0), 1) << "a replayed quest earns nothing";
+    EXPECT_EQ(PlayerPrefs::GetInt("Level0", -1), static_cast<int>(QuestStatus::Completed));
 }
