@@ -259,7 +259,12 @@ void GameManager::NotifyBroke(float /*time*/, int breakType) {
     if (!canLose) return;
     StopSource(ass);
     canWin = false;
-    if (failHud) failHud->SetActive(true);
+    if (failHud) {
+        // A screen still playing its closing animation from a restart would hide itself
+        // at the end of it: shown anew, it opens from the start.
+        if (failHud->activeSelf()) failHud->SetActive(false);
+        failHud->SetActive(true);
+    }
     if (_HUD) _HUD->SetActive(false);
     if (carController) carController->HoriTemp = 0;
     if (DefeatController* defeat = Defeat()) defeat->SetDefeatType(breakType);
