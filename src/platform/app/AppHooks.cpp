@@ -17,3 +17,8 @@ AppHooks::Registration::Registration(int priority, Screenshot s) {
     v.emplace_back(priority, std::move(s));
     std::stable_sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
 }
+
+std::vector<AppHooks::RunHookFactory>& AppHooks::RunHooks() {
+    static std::vector<RunHookFactory> hooks;
+    return hooks;
+}

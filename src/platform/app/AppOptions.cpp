@@ -17,23 +17,59 @@ bool ParseFloat(const std::string& s, float& out) {
         return false;
     }
 }
+
+struct Registered {
+    std::string name, value, help;
+};
+
+std::vector<Registered>& GameOptions() {
+    static std::vector<Registered> options;
+    return options;
+}
+
+const Registered* FindGameOption(const std::string& name) {
+    for (const Registered& r : GameOptions()) {
+        if (r.name == name) return &r;
+    }
+    return nullptr;
+}
 }  // namespace
 
-const char* AppOptions::Usage() {
-    return "usage: hayride [--headless] [--scene NAME] [--frames N] [--frame-time S]\n"
-           "               [--data-dir DIR] [--assets DIR] [--screenshot FILE.png] [--debug-draw]\n";
+AppOptions::GameOption::GameOption(std::string name, std::string value, std::string help) {
+    GameOptions().push_back({std::move(name), std::move(value), std::move(help)});
+}
+
+std::string AppOptions::Value(const std::string& name) const {
+    auto it = extras.find(name);
+    return it == extras.end() ? std::string() : it->second;
+}
+
+std::string AppOptions::Usage() {
+    std::string usage =
+        "usage: hayride [--headless] [--scene NAME] [--frames N] [--frame-time S]\n"
+        "               [--data-dir DIR] [--assets DIR] [--screenshot FILE.png] [--debug-draw]\n"
+        "               [--replay FILE] [--record FILE] [--dump FILE]";
+    for (const Registered& r : GameOptions()) usage += " [" + r.name + " " + r.value + "]";
+    usage += "\n";
+    for (const Registered& r : GameOptions()) usage += "  " + r.name + " " + r.value + ": " + r.help + "\n";
+    return usage;
 }
 
 std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args, std::string& error) {
     AppOptions o;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&](const char* what) -> const std::string* {
+        auto value = [&](const std::string& what) -> const std::string* {
             if (i + 1 >= args.size()) {
                 error = a + " needs " + what;
                 return nullptr;
             }
             return &args[++i];
+        };
+        auto text = [&](const char* what, std::string& into) {
+            const std::string* v = value(what);
+            if (v) into = *v;
+            return v != nullptr;
         };
         const std::string* v = nullptr;
         if (a == "--headless") {
@@ -41,8 +77,7 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
         } else if (a == "--debug-draw") {
             o.debugDraw = true;
         } else if (a == "--scene") {
-            if (!(v = value("a scene name"))) return std::nullopt;
-            o.scene = *v;
+            if (!text("a scene name", o.scene)) return std::nullopt;
         } else if (a == "--frames") {
             if (!(v = value("a frame count"))) return std::nullopt;
             if (!ParseInt(*v, o.frames) || o.frames < 0) {
@@ -55,22 +90,37 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 error = "--frame-time needs seconds in (0, 1], not '" + *v + "'";
                 return std::nullopt;
             }
+            o.frameTimeGiven = true;
         } else if (a == "--data-dir") {
-            if (!(v = value("a folder"))) return std::nullopt;
-            o.dataDir = *v;
+            if (!text("a folder", o.dataDir)) return std::nullopt;
         } else if (a == "--assets") {
-            if (!(v = value("a folder"))) return std::nullopt;
-            o.assets = *v;
+            if (!text("a folder", o.assets)) return std::nullopt;
         } else if (a == "--screenshot") {
-            if (!(v = value("a file name"))) return std::nullopt;
-            o.screenshot = *v;
+            if (!text("a file name", o.screenshot)) return std::nullopt;
+        } else if (a == "--replay") {
+            if (!text("a replay file", o.replay)) return std::nullopt;
+        } else if (a == "--record") {
+            if (!text("a file name", o.record)) return std::nullopt;
+        } else if (a == "--dump") {
+            if (!text("a file name", o.dump)) return std::nullopt;
+        } else if (const Registered* r = FindGameOption(a)) {
+            if (!(v = value(r->value))) return std::nullopt;
+            o.extras[a] = *v;
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
     }
-    if (o.headless && o.frames < 0) {
-        error = "--headless needs --frames N";
+    if (o.headless && o.frames < 0 && o.replay.empty()) {
+        error = "--headless needs --frames N (or --replay FILE)";
+        return std::nullopt;
+    }
+    if (!o.replay.empty() && !o.record.empty()) {
+        error = "--replay and --record cannot be used together";
+        return std::nullopt;
+    }
+    if (o.headless && !o.record.empty()) {
+        error = "--record needs the window: it writes down a person's input";
         return std::nullopt;
     }
     return o;

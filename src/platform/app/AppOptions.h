@@ -1,5 +1,8 @@
 #pragma once
-// The game's command line.
+// The game's command line. The engine layer parses what it knows itself; the
+// game registers options of its own (AppOptions::GameOption), whose values reach
+// its run hooks through `extras`.
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,12 +12,24 @@ struct AppOptions {
     std::string scene;         // start here instead of the build list's first scene
     int frames = -1;           // stop after this many frames (-1: until the window closes)
     float frameTime = 1.f / 60.f;  // fixed frame time when frames are counted or headless
+    bool frameTimeGiven = false;   // --frame-time was on the command line
     std::string dataDir;       // where the progress store lives
     std::string assets;        // another assets folder
     std::string screenshot;    // write a PNG of the last frame
     bool debugDraw = false;    // draw the physics world on top
+    std::string replay;        // feed this recorded input, frame by frame
+    std::string record;        // write this run's input as a replay
+    std::string dump;          // write the engine's state at exit
+    std::map<std::string, std::string> extras;  // registered options by name ("--quest"), with their values
+
+    // An option the game adds: `--name VALUE`. Registered from a static initialiser.
+    struct GameOption {
+        GameOption(std::string name, std::string value, std::string help);
+    };
+    // The value of a registered option, or empty.
+    std::string Value(const std::string& name) const;
 
     // Nothing, and `error` set, for a bad command line.
     static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);
-    static const char* Usage();
+    static std::string Usage();
 };

@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
 #include "platform/app/AppHooks.h"
+#include "platform/app/RunError.h"
+#include "platform/app/RunHook.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/save/PlayerPrefs.h"
@@ -43,7 +46,7 @@ int Application::Main(const std::vector<std::string>& args) {
     std::string error;
     auto options = AppOptions::Parse(args, error);
     if (!options) {
-        std::fprintf(stderr, "hayride: %s\n%s", error.c_str(), AppOptions::Usage());
+        std::fprintf(stderr, "hayride: %s\n%s", error.c_str(), AppOptions::Usage().c_str());
         return 2;
     }
     return Run(*options);
@@ -66,23 +69,49 @@ int Application::Run(const AppOptions& o) {
     }
     for (const auto& startup : AppHooks::Startups()) startup(engine, o, window.get());
     try {
-        const std::string name = FirstScene(o);
-        engine.LoadSceneNow(SceneManager::SceneFile(name), name, ProjectSettings::Get().BuildIndexOf(name));
-        const bool counted = o.frames >= 0;
+        std::vector<std::unique_ptr<RunHook>> hooks;
+        for (const auto& make : AppHooks::RunHooks()) {
+            if (auto hook = make(o)) hooks.push_back(std::move(hook));
+        }
+        float fixedFrameTime = 0;
+        bool hookEndsRun = false;
+        for (const auto& h : hooks) {
+            if (h->FixedFrameTime() > 0) fixedFrameTime = h->FixedFrameTime();
+            hookEndsRun = hookEndsRun || h->DecidesLength();
+        }
+        if (!std::any_of(hooks.begin(), hooks.end(), [&](const auto& h) { return h->LoadFirstScene(engine); })) {
+            const std::string name = FirstScene(o);
+            engine.LoadSceneNow(SceneManager::SceneFile(name), name, ProjectSettings::Get().BuildIndexOf(name));
+        }
+        const bool counted = o.frames >= 0 && !hookEndsRun;
+        // Wall-clock frames only for a person playing; every other run steps evenly.
+        const bool wallClock = window && !counted && !hookEndsRun && fixedFrameTime == 0;
+        const float frameTime = fixedFrameTime > 0 ? fixedFrameTime : o.frameTime;
         Uint64 last = SDL_GetPerformanceCounter();
-        for (int frame = 0; !counted || frame < o.frames; ++frame) {
+        long long frame = 0;
+        while (!counted || frame < o.frames) {
             if (window && !window->PumpEvents()) break;
-            float dt = o.frameTime;
-            if (!counted && window) {
+            for (const auto& h : hooks) h->BeforeFrame(frame);
+            float dt = frameTime;
+            if (wallClock) {
                 const Uint64 now = SDL_GetPerformanceCounter();
                 dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
                 last = now;
             }
             engine.Frame(dt);
             if (window) window->Present();
+            const bool settled = std::any_of(hooks.begin(), hooks.end(), [](const auto& h) { return h->Settled(); });
+            bool end = false;
+            for (const auto& h : hooks) end = h->AfterFrame(frame, settled) || end;
+            ++frame;
+            if (end) break;
         }
+        for (const auto& h : hooks) h->Finish(frame);
     } catch (const SceneError& e) {
         std::fprintf(stderr, "error: %s\n", e.what());
+        return 2;
+    } catch (const RunError& e) {
+        std::fprintf(stderr, "hayride: %s\n", e.what());
         return 2;
     }
     if (!o.screenshot.empty() && !TakeScreenshot(o)) return 1;

@@ -12,31 +12,11 @@
 #include <vector>
 
 #include "platform/core/Input.h"
+#include "platform/core/KeyNames.h"
 #include "platform/core/Log.h"
 
 namespace {
 Window* gCurrent = nullptr;
-
-KeyCode ToKeyCode(SDL_Keycode k) {
-    switch (k) {
-        case SDLK_ESCAPE: return KeyCode::Escape;
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_RETURN: return KeyCode::Return;
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        case SDLK_LEFT: return KeyCode::LeftArrow;
-        case SDLK_RIGHT: return KeyCode::RightArrow;
-        case SDLK_UP: return KeyCode::UpArrow;
-        case SDLK_DOWN: return KeyCode::DownArrow;
-        case SDLK_F11: return KeyCode::F11;
-        case SDLK_LCTRL: return KeyCode::LeftControl;
-        case SDLK_RCTRL: return KeyCode::RightControl;
-        default:
-            if (k >= SDLK_a && k <= SDLK_z) {
-                return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
-            }
-            return KeyCode::None;
-    }
-}
 
 int ToButton(Uint8 b) { return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : 2; }
 
@@ -154,18 +134,22 @@ bool Window::PumpEvents() {
                 }
                 break;
             case SDL_MOUSEMOTION:
+                if (!feedsInput_) break;
                 // Pointer pixels count from the bottom-left.
                 Input::MovePointer({static_cast<float>(e.motion.x), static_cast<float>(height_ - 1 - e.motion.y)});
                 break;
             case SDL_MOUSEBUTTONDOWN:
+                if (!feedsInput_) break;
                 Input::MovePointer({static_cast<float>(e.button.x), static_cast<float>(height_ - 1 - e.button.y)});
                 Input::PressPointer(ToButton(e.button.button));
                 break;
             case SDL_MOUSEBUTTONUP:
+                if (!feedsInput_) break;
                 Input::MovePointer({static_cast<float>(e.button.x), static_cast<float>(height_ - 1 - e.button.y)});
                 Input::ReleasePointer(ToButton(e.button.button));
                 break;
             case SDL_MOUSEWHEEL: {
+                if (!feedsInput_) break;
                 const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
                 Input::Scroll({flip * static_cast<float>(e.wheel.x), flip * static_cast<float>(e.wheel.y)});
                 break;
@@ -176,9 +160,11 @@ bool Window::PumpEvents() {
                     fullscreen_ = !fullscreen_;
                     SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
                 }
-                Input::PressKey(ToKeyCode(e.key.keysym.sym));
+                if (feedsInput_) Input::PressKey(KeyNames::FromSdl(e.key.keysym.sym));
                 break;
-            case SDL_KEYUP: Input::ReleaseKey(ToKeyCode(e.key.keysym.sym)); break;
+            case SDL_KEYUP:
+                if (feedsInput_) Input::ReleaseKey(KeyNames::FromSdl(e.key.keysym.sym));
+                break;
             default: break;
         }
     }

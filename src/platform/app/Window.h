@@ -24,6 +24,8 @@ public:
 
     // Handles pending events; false once the player asked to quit.
     bool PumpEvents();
+    // Whether the player's mouse and keys reach Input (not while a replay plays).
+    void SetFeedsInput(bool feeds) { feedsInput_ = feeds; }
     void Present();
     int width() const { return width_; }
     int height() const { return height_; }
@@ -46,6 +48,7 @@ private:
     void* glContext_ = nullptr;
     int width_ = 0, height_ = 0;
     bool fullscreen_ = false;
+    bool feedsInput_ = true;
     std::vector<std::pair<int, std::function<void()>>> closeListeners_;
     int nextListener_ = 0;
 };

@@ -4,46 +4,66 @@
 
 namespace {
 bool ValidButton(int b) { return b >= 0 && b < 3; }
-}
+bool ValidKey(KeyCode k) { return k > KeyCode::None && k < KeyCode::Count; }
+}  // namespace
 
 bool Input::GetMouseButton(int b) { return ValidButton(b) && held_[b]; }
 bool Input::GetMouseButtonDown(int b) { return ValidButton(b) && down_[b]; }
 bool Input::GetMouseButtonUp(int b) { return ValidButton(b) && up_[b]; }
-bool Input::GetKey(KeyCode k) { return keyHeld_[static_cast<int>(k)]; }
-bool Input::GetKeyDown(KeyCode k) { return keyDown_[static_cast<int>(k)]; }
+bool Input::GetKey(KeyCode k) { return ValidKey(k) && keyHeld_[static_cast<int>(k)]; }
+bool Input::GetKeyDown(KeyCode k) { return ValidKey(k) && keyDown_[static_cast<int>(k)]; }
+bool Input::GetKeyUp(KeyCode k) { return ValidKey(k) && keyUp_[static_cast<int>(k)]; }
 
-void Input::MovePointer(Vector2 pixels) { pointer_ = pixels; }
+void Input::SetFeedListener(std::function<void(const InputFeed&)> listener) { listener_ = std::move(listener); }
+
+void Input::Tell(InputFeed::Kind kind, int button, KeyCode key, Vector2 notches) {
+    if (listener_) listener_(InputFeed{kind, pointer_, button, key, notches});
+}
+
+void Input::MovePointer(Vector2 pixels) {
+    pointer_ = pixels;
+    Tell(InputFeed::Kind::PointerMove, 0, KeyCode::None);
+}
 
 void Input::PressPointer(int b) {
-    if (ValidButton(b)) queuedDown_[b] = true;
+    if (!ValidButton(b)) return;
+    queuedDown_[b] = true;
+    Tell(InputFeed::Kind::PointerDown, b, KeyCode::None);
 }
 
 void Input::ReleasePointer(int b) {
-    if (ValidButton(b)) queuedUp_[b] = true;
+    if (!ValidButton(b)) return;
+    queuedUp_[b] = true;
+    Tell(InputFeed::Kind::PointerUp, b, KeyCode::None);
 }
 
-void Input::PressKey(KeyCode k) { keyQueuedDown_[static_cast<int>(k)] = true; }
+void Input::PressKey(KeyCode k) {
+    if (!ValidKey(k)) return;
+    keyQueuedDown_[static_cast<int>(k)] = true;
+    Tell(InputFeed::Kind::KeyDown, 0, k);
+}
 
-void Input::ReleaseKey(KeyCode k) { keyHeld_[static_cast<int>(k)] = false; }
+void Input::ReleaseKey(KeyCode k) {
+    if (!ValidKey(k)) return;
+    keyQueuedUp_[static_cast<int>(k)] = true;
+    Tell(InputFeed::Kind::KeyUp, 0, k);
+}
 
-void Input::Scroll(Vector2 notches) { queuedScroll_ += notches; }
+void Input::Scroll(Vector2 notches) {
+    queuedScroll_ += notches;
+    Tell(InputFeed::Kind::Scroll, 0, KeyCode::None, notches);
+}
 
 void Input::Reset() {
     pointer_ = {};
     scroll_ = queuedScroll_ = {};
-    std::fill(std::begin(held_), std::end(held_), false);
-    std::fill(std::begin(down_), std::end(down_), false);
-    std::fill(std::begin(up_), std::end(up_), false);
-    std::fill(std::begin(queuedDown_), std::end(queuedDown_), false);
-    std::fill(std::begin(queuedUp_), std::end(queuedUp_), false);
-    std::fill(std::begin(keyHeld_), std::end(keyHeld_), false);
-    std::fill(std::begin(keyDown_), std::end(keyDown_), false);
-    std::fill(std::begin(keyQueuedDown_), std::end(keyQueuedDown_), false);
+    for (bool* flags : {held_, down_, up_, queuedDown_, queuedUp_}) std::fill(flags, flags + kButtons, false);
+    for (bool* flags : {keyHeld_, keyDown_, keyUp_, keyQueuedDown_, keyQueuedUp_}) std::fill(flags, flags + kKeys, false);
 }
 
 void Input::NewFrame() {
     // A press and a release queued for the same frame still show as a click:
-    // down this frame, up the next.
+    // down this frame, up the next. Keys work the same way.
     for (int b = 0; b < kButtons; ++b) {
         down_[b] = queuedDown_[b] && !held_[b];
         up_[b] = queuedUp_[b] && held_[b] && !queuedDown_[b];
@@ -59,7 +79,13 @@ void Input::NewFrame() {
     queuedScroll_ = {};
     for (int k = 0; k < kKeys; ++k) {
         keyDown_[k] = keyQueuedDown_[k] && !keyHeld_[k];
-        if (keyQueuedDown_[k]) keyHeld_[k] = true;
-        keyQueuedDown_[k] = false;
+        keyUp_[k] = keyQueuedUp_[k] && keyHeld_[k] && !keyQueuedDown_[k];
+        if (keyQueuedDown_[k]) {
+            keyHeld_[k] = true;
+            keyQueuedDown_[k] = false;
+        } else if (keyQueuedUp_[k]) {
+            keyHeld_[k] = false;
+            keyQueuedUp_[k] = false;
+        }
     }
 }

@@ -1,18 +1,35 @@
 #pragma once
 // Pointer and key state for the frame. Positions are pixels with the origin at
 // the bottom-left and y up. A window feeds it from SDL events; tests and
-// replays feed it directly. Events queued between frames apply at the next frame.
+// replays feed it directly. Events queued between frames apply at the next
+// frame, so a press and a release fed before the same frame are both seen.
 // The scroll wheel counts notches (y up/away from the user positive), summed
-// over the events of one frame.
-#include <string>
+// over the events of one frame. A listener hears every feed call in order (a
+// recorder writes them down).
+#include <functional>
 
+#include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 
 enum class KeyCode {
-    None, Escape, Space, Return, Backspace, LeftArrow, RightArrow, UpArrow, DownArrow, F11,
+    None,
+    Escape, Space, Return, Backspace, Tab, Delete,
+    LeftArrow, RightArrow, UpArrow, DownArrow,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    LeftControl, RightControl,
+    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+    LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
+    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
     Count
+};
+
+// One call that fed the input: what a recorder stores.
+struct InputFeed {
+    enum class Kind { PointerMove, PointerDown, PointerUp, KeyDown, KeyUp, Scroll };
+    Kind kind;
+    Vector2 position;  // the pointer's position after the call (every kind)
+    int button = 0;
+    KeyCode key = KeyCode::None;
+    Vector2 notches;   // Scroll
 };
 
 class Input {
@@ -23,6 +40,7 @@ public:
     static bool GetMouseButtonUp(int button);
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
+    static bool GetKeyUp(KeyCode key);
     static int touchCount() { return held_[0] ? 1 : 0; }
     static Vector2 mouseScrollDelta() { return scroll_; }
 
@@ -34,10 +52,14 @@ public:
     static void ReleaseKey(KeyCode key);
     static void Scroll(Vector2 notches);
 
+    // One listener at a time; an empty function removes it.
+    static void SetFeedListener(std::function<void(const InputFeed&)> listener);
+
 private:
     friend class Engine;
     static void Reset();
     static void NewFrame();
+    static void Tell(InputFeed::Kind kind, int button, KeyCode key, Vector2 notches = {});
 
     static constexpr int kButtons = 3;
     static constexpr int kKeys = static_cast<int>(KeyCode::Count);
@@ -46,5 +68,7 @@ private:
     static inline bool held_[kButtons] = {};
     static inline bool down_[kButtons] = {}, up_[kButtons] = {};
     static inline bool queuedDown_[kButtons] = {}, queuedUp_[kButtons] = {};
-    static inline bool keyHeld_[kKeys] = {}, keyDown_[kKeys] = {}, keyQueuedDown_[kKeys] = {};
+    static inline bool keyHeld_[kKeys] = {}, keyDown_[kKeys] = {}, keyUp_[kKeys] = {};
+    static inline bool keyQueuedDown_[kKeys] = {}, keyQueuedUp_[kKeys] = {};
+    static inline std::function<void(const InputFeed&)> listener_;
 };

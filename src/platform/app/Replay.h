@@ -1,0 +1,60 @@
+#pragma once
+// A recorded run's input: the replay file format, read and written.
+//
+//   {"version": 1, "frameTime": 0.0166667, "events": [
+//      {"t": 0.5, "key": "Right", "down": true},
+//      {"t": 4.0, "pointer": "down", "x": 640, "y": 360},
+//      {"t": 5.0, "press": "HUD/PauseButton"},
+//      {"t": 6.0, "drag": "Pieza1", "to": [12.5, 1.0]},
+//      {"t": 7.0, "rotate": 45}]}
+//
+// `t` is seconds since the first frame, counted as frames x frameTime on the
+// unscaled clock; an event is fed just before frame round(t / frameTime)
+// (frame 0 is the first), and events of the same frame in file order. Keys
+// use SDL's key names; pointer positions are pixels, bottom-left origin, on
+// the 1280x720 screen of headless runs. `press` names a UI element by its
+// object path; `drag` and `rotate` are the game's piece steps, which the game
+// turns into pointer gestures (ReplayGestures).
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/core/Input.h"
+#include "platform/math/Vector2.h"
+
+struct ReplayEvent {
+    enum class Kind { Key, Pointer, Press, Drag, Rotate };
+    enum class PointerAction { Down, Move, Up };
+
+    Kind kind = Kind::Key;
+    double t = 0;
+    long long frame = 0;  // the frame it is fed before
+    size_t index = 0;     // its place in the file's event list
+
+    KeyCode key = KeyCode::None;  // Key
+    bool down = false;            // Key
+    PointerAction pointer = PointerAction::Move;
+    Vector2 position;             // Pointer: screen pixels
+    std::string target;           // Press: object path; Drag: piece name
+    Vector2 to;                   // Drag: world x, y
+    float angle = 0;              // Rotate: degrees
+};
+
+class Replay {
+public:
+    static constexpr int kVersion = 1;
+    static constexpr int kScreenWidth = 1280, kScreenHeight = 720;
+
+    std::string file;  // where it was read from, for messages
+    float frameTime = 1.f / 60.f;
+    std::vector<ReplayEvent> events;
+
+    // Throws ReplayError naming the file (and the event) for anything malformed.
+    static Replay Load(const std::filesystem::path& path);
+    static Replay Parse(const std::string& text, const std::string& file);
+
+    // The file's JSON text (a recording's output).
+    std::string ToText() const;
+    // The frame the last event is fed before (-1 with no events).
+    long long lastFrame() const { return events.empty() ? -1 : events.back().frame; }
+};

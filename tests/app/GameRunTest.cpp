@@ -1,0 +1,89 @@
+// The game program's run options: starting in a quest, replays that stop the
+// run with status 2, and a replayed run that comes out the same twice.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "ProcessRun.h"
+#include "platform/save/ProgressStoreFixture.h"
+
+namespace {
+ProcessResult Game(std::vector<std::string> args) {
+    args.insert(args.begin(), HAYRIDE_GAME_EXE);
+    return RunProcess(args);
+}
+
+std::string Read(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void Write(const std::filesystem::path& p, const std::string& text) { std::ofstream(p) << text; }
+}  // namespace
+
+TEST(GameRun, QuestThatCannotBeOpenedExitsTwoNamingIt) {
+    TempDir data;
+    struct Case {
+        const char* id;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Level99", "--quest Level99: the level table has no quest 'Level99'"},
+        {"Level11", "--quest Level11: quest 'Level11' is not one of the implemented scenes"},
+        {"level0", "the level table has no quest 'level0'"},  // ids compare case by case
+    };
+    for (const Case& c : cases) {
+        ProcessResult r = Game({"--headless", "--quest", c.id, "--frames", "5", "--data-dir", data.path().string()});
+        EXPECT_EQ(r.status, 2) << c.id << r.err;
+        EXPECT_THAT(r.err, ::testing::HasSubstr(c.message)) << c.id;
+    }
+    ProcessResult both = Game({"--headless", "--quest", "Level0", "--scene", "Splash", "--frames", "5"});
+    EXPECT_EQ(both.status, 2);
+    EXPECT_THAT(both.err, ::testing::HasSubstr("--quest and --scene"));
+}
+
+TEST(GameRun, MalformedReplayExitsTwoNamingTheFileAndEvent) {
+    TempDir data;
+    const auto file = data.path() / "broken.json";
+    Write(file, R"({"version": 1, "frameTime": 0.02, "events": [
+        {"t": 0.1, "key": "Right", "down": true},
+        {"t": 0.05, "key": "Right", "down": false}]})");
+    ProcessResult r = Game({"--headless", "--scene", "Splash", "--replay", file.string(), "--data-dir", data.path().string()});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_THAT(r.err, ::testing::HasSubstr(file.string() + ": event 1: 't' goes backwards"));
+
+    // A press whose element is not there when its time comes stops the run then.
+    Write(file, R"({"version": 1, "frameTime": 0.02, "events": [{"t": 0.5, "press": "HUD/PauseButton"}]})");
+    r = Game({"--headless", "--scene", "Splash", "--replay", file.string(), "--data-dir", data.path().string(),
+              "--dump", (data.path() / "d.json").string()});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_THAT(r.err, ::testing::HasSubstr(file.string() + ": event 0: press: no active object at 'HUD/PauseButton'"));
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "d.json")) << "a failed run writes no dump";
+
+    r = Game({"--headless", "--scene", "Splash", "--replay", file.string(), "--frame-time", "0.01"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_THAT(r.err, ::testing::HasSubstr("differs from the frameTime"));
+}
+
+TEST(GameRun, ReplayedPhysicsRunDumpsTheSameStateTwice) {
+    TempDir data;
+    const auto replay = data.path() / "r.json";
+    Write(replay, R"({"version": 1, "frameTime": 0.0166667, "events": [
+        {"t": 0.2, "pointer": "down", "x": 640, "y": 360},
+        {"t": 0.5, "pointer": "up", "x": 700, "y": 300}]})");
+    std::string dumps[2];
+    for (int run = 0; run < 2; ++run) {
+        const auto dump = data.path() / ("d" + std::to_string(run) + ".json");
+        ProcessResult r = Game({"--headless", "--scene", "PhysicsPlayground", "--replay", replay.string(), "--frames",
+                                "90", "--dump", dump.string(), "--data-dir", (data.path() / "store").string()});
+        ASSERT_EQ(r.status, 0) << r.err;
+        dumps[run] = Read(dump);
+    }
+    EXPECT_EQ(dumps[0], dumps[1]);
+    EXPECT_THAT(dumps[0], ::testing::HasSubstr("\"frame\": 121")) << "the last event's frame 30, then 90 more";
+    EXPECT_THAT(dumps[0], ::testing::HasSubstr("Rigidbody2D"));
+}
