@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "ProcessRun.h"
 #include "platform/save/ProgressStoreFixture.h"
 
@@ -86,4 +88,38 @@ TEST(GameRun, ReplayedPhysicsRunDumpsTheSameStateTwice) {
     EXPECT_EQ(dumps[0], dumps[1]);
     EXPECT_THAT(dumps[0], ::testing::HasSubstr("\"frame\": 121")) << "the last event's frame 30, then 90 more";
     EXPECT_THAT(dumps[0], ::testing::HasSubstr("Rigidbody2D"));
+}
+
+TEST(GameRun, QuestStartsItsLevelAndAReplayOfItComesOutTheSameTwice) {
+    TempDir data;
+    const auto replay = data.path() / "r.json";
+    Write(replay, R"({"version": 1, "frameTime": 0.0166667, "events": [
+        {"t": 0.5, "key": "Right", "down": true},
+        {"t": 2.5, "key": "Right", "down": false},
+        {"t": 3.0, "key": "Left", "down": true},
+        {"t": 3.5, "key": "Left", "down": false}]})");
+    std::string results[2], dumps[2];
+    for (int run = 0; run < 2; ++run) {
+        const auto result = data.path() / ("r" + std::to_string(run) + ".json");
+        const auto dump = data.path() / ("d" + std::to_string(run) + ".json");
+        ProcessResult r = Game({"--headless", "--quest", "Level0", "--replay", replay.string(), "--frames", "60",
+                                "--result", result.string(), "--dump", dump.string(), "--data-dir",
+                                (data.path() / ("store" + std::to_string(run))).string()});
+        ASSERT_EQ(r.status, 0) << r.err;
+        results[run] = Read(result);
+        dumps[run] = Read(dump);
+    }
+    EXPECT_EQ(results[0], results[1]);
+    EXPECT_EQ(dumps[0], dumps[1]);
+    const auto result = nlohmann::json::parse(results[0]);
+    EXPECT_EQ(result["scene"], "Level0");
+    EXPECT_EQ(result["quest"], "Level0");
+    EXPECT_EQ(result["outcome"], "playing");
+    EXPECT_TRUE(result["breakType"].is_null());
+    EXPECT_EQ(result["frames"], 271) << "the last event at frame 210, then 60 more";
+    EXPECT_NEAR(result["gameTime"].get<double>(), 271 * 0.0166667, 1e-3);
+    EXPECT_EQ(result["checkpoints"], 0);
+    EXPECT_EQ(result["requiredCargo"], 3);
+    EXPECT_EQ(result["status"], 1) << "the first quest waits for its announcement";
+    EXPECT_THAT(dumps[0], ::testing::HasSubstr("\"name\": \"Level0\""));
 }

@@ -100,7 +100,8 @@ int Application::Run(const AppOptions& o) {
             }
             engine.Frame(dt);
             if (window) window->Present();
-            const bool settled = std::any_of(hooks.begin(), hooks.end(), [](const auto& h) { return h->Settled(); });
+            bool settled = false;
+            for (const auto& h : hooks) settled = h->Settled() || settled;  // every hook keeps its own count
             bool end = false;
             for (const auto& h : hooks) end = h->AfterFrame(frame, settled) || end;
             ++frame;

@@ -6,6 +6,7 @@
 #include "platform/app/AppHooks.h"
 #include "platform/app/RunError.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/render/Screen.h"
 
 namespace {
@@ -32,6 +33,8 @@ RecordHook::RecordHook(const AppOptions& o) : file_(o.record) {
         Log::Warning("recording in a window that is not 16:9: pointer positions are scaled to 1280x720");
     }
     Input::SetFeedListener([this](const InputFeed& feed) { Heard(feed); });
+    // The recording must play back to the same run.
+    Time::MakeRepeatable();
 }
 
 RecordHook::~RecordHook() { Input::SetFeedListener({}); }

@@ -23,6 +23,7 @@ ReplayHook::ReplayHook(const AppOptions& o)
                        std::to_string(ft) + " of " + o.replay);
     }
     if (Window* w = Window::Current()) w->SetFeedsInput(false);
+    Time::MakeRepeatable();
 }
 
 void ReplayHook::BeforeFrame(long long frame) { player_.BeforeFrame(frame); }

@@ -1,11 +1,12 @@
 #pragma once
-// --replay FILE: the run takes the replay's frame time, the window (if any)
-// stops feeding the player's own input, and the replay player feeds each
-// frame. The run ends --frames N frames after the last event has been fed and
-// its gesture is over; without --frames it ends once the game has come to rest
-// at an outcome (a hook says it has settled), after 10 minutes of game time,
-// or 10 minutes of frames after the last event (a game left paused), whichever
-// comes first. A windowed run without --frames goes on until it is closed.
+// --replay FILE: the run is repeatable (Time::MakeRepeatable) and takes the
+// replay's frame time, the window (if any) stops feeding the player's own
+// input, and the replay player feeds each frame. The run ends --frames N
+// frames after the last event has been fed and its gesture is over; without
+// --frames it ends once the game has come to rest at an outcome (a hook says
+// it has settled), after 10 minutes of game time, or 10 minutes of frames
+// after the last event (a game left paused), whichever comes first. A
+// windowed run without --frames goes on until it is closed.
 #include "platform/app/AppOptions.h"
 #include "platform/app/ReplayPlayer.h"
 #include "platform/app/RunHook.h"

@@ -24,7 +24,8 @@ public:
     // come to rest at its outcome.
     virtual bool AfterFrame(long long /*frame*/, bool /*settled*/) { return false; }
     // The game has come to rest at an outcome (for example a result screen up a while).
-    virtual bool Settled() const { return false; }
+    // Asked once after every frame.
+    virtual bool Settled() { return false; }
     // The run is over after `frames` frames (counted, ended by a hook, or the window closed).
     virtual void Finish(long long /*frames*/) {}
 };

@@ -1,5 +1,25 @@
 #include "platform/core/Time.h"
 
+#include <SDL.h>
+
+#include <cmath>
+
+#include "platform/core/Random.h"
+
+namespace {
+constexpr uint32_t kRepeatableSeed = 20261223;
+}  // namespace
+
+uint64_t Time::monotonicMilliseconds() {
+    if (repeatable_) return static_cast<uint64_t>(std::llround(unscaledTime_ * 1000.0));
+    return SDL_GetTicks64();
+}
+
+void Time::MakeRepeatable() {
+    repeatable_ = true;
+    Random::InitState(kRepeatableSeed);
+}
+
 void Time::Reset() {
     time_ = fixedTime_ = unscaledTime_ = 0;
     deltaTime_ = unscaledDeltaTime_ = 0;

@@ -1,6 +1,11 @@
 #pragma once
 // The game clock. `time` and `deltaTime` are scaled game seconds: they stand
 // still while timeScale is 0. Inside FixedUpdate, time is the fixed-step time.
+// The monotonic millisecond clock is the wall clock's, except in a repeatable
+// run (a replay), where it counts the unscaled frame time so that whatever
+// seeds itself from it comes out the same every time.
+#include <cstdint>
+
 class Time {
 public:
     static float time() { return static_cast<float>(inFixedStep_ ? fixedTime_ : time_); }
@@ -13,6 +18,10 @@ public:
     static float timeScale() { return timeScale_; }
     static void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
     static long long frameCount() { return frameCount_; }
+    static uint64_t monotonicMilliseconds();
+    // A repeatable run: the random generator takes a fixed seed and the millisecond clock follows the frames.
+    static void MakeRepeatable();
+    static bool repeatable() { return repeatable_; }
 
 private:
     friend class Engine;
@@ -24,4 +33,5 @@ private:
     static inline float timeScale_ = 1;
     static inline long long frameCount_ = 0;
     static inline bool inFixedStep_ = false;
+    static inline bool repeatable_ = false;
 };
