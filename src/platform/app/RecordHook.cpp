@@ -51,6 +51,11 @@ void RecordHook::Heard(const InputFeed& feed) {
             e.key = feed.key;
             e.down = feed.kind == InputFeed::Kind::KeyDown;
             break;
+        case InputFeed::Kind::Scroll:
+            if (feed.notches.y == 0) return;  // the game reads the vertical wheel only
+            e.kind = ReplayEvent::Kind::Wheel;
+            e.notches = feed.notches.y;
+            break;
         case InputFeed::Kind::PointerMove:
             e.kind = ReplayEvent::Kind::Pointer;
             e.pointer = ReplayEvent::PointerAction::Move;

@@ -1,11 +1,10 @@
 #pragma once
 // --record FILE in the windowed game: the run is repeatable and steps at the
 // fixed frame time (--frame-time), so that the recording plays back to the
-// same result, and
-// every key and pointer event the window feeds is written down with the
-// frame it applies at. Within a frame only the pointer's last move counts, as
-// in the input layer. Positions are scaled to the 1280x720 replay screen. The
-// file is written when the run ends.
+// same result, and every key, wheel and pointer event the window feeds is
+// written down with the frame it applies at. Within a frame only the
+// pointer's last move counts, as in the input layer. Positions are scaled to
+// the 1280x720 replay screen. The file is written when the run ends.
 #include <string>
 
 #include "platform/app/AppOptions.h"

@@ -26,6 +26,7 @@ const KindSpec kKinds[] = {
     {"press", ReplayEvent::Kind::Press, {}},
     {"drag", ReplayEvent::Kind::Drag, {"to"}},
     {"rotate", ReplayEvent::Kind::Rotate, {}},
+    {"wheel", ReplayEvent::Kind::Wheel, {}},
 };
 
 class EventReader {
@@ -68,7 +69,7 @@ public:
                 if (name != "t") fields += (fields.empty() ? "'" : ", '") + name + "'";
             }
             Fail("unknown kind" + (fields.empty() ? std::string() : " (fields " + fields + ")") +
-                 ": an event is one of key, pointer, press, drag, rotate");
+                 ": an event is one of key, pointer, press, drag, rotate, wheel");
         }
         for (const auto& [name, value] : j_.items()) {
             if (name != "t" && name != found->name && !found->fields.count(name)) {
@@ -118,6 +119,7 @@ void ReadKind(const EventReader& r, const KindSpec& spec, ReplayEvent& e) {
             break;
         }
         case ReplayEvent::Kind::Rotate: e.angle = static_cast<float>(r.Number("rotate")); break;
+        case ReplayEvent::Kind::Wheel: e.notches = static_cast<float>(r.Number("wheel")); break;
     }
 }
 
@@ -210,6 +212,7 @@ std::string Replay::ToText() const {
                 j["to"] = {e.to.x, e.to.y};
                 break;
             case ReplayEvent::Kind::Rotate: j["rotate"] = e.angle; break;
+            case ReplayEvent::Kind::Wheel: j["wheel"] = e.notches; break;
         }
         out += (i ? ",\n  " : "\n  ") + j.dump();
     }

@@ -6,7 +6,8 @@
 //      {"t": 4.0, "pointer": "down", "x": 640, "y": 360},
 //      {"t": 5.0, "press": "HUD/PauseButton"},
 //      {"t": 6.0, "drag": "Pieza1", "to": [12.5, 1.0]},
-//      {"t": 7.0, "rotate": 45}]}
+//      {"t": 7.0, "rotate": 45},
+//      {"t": 8.0, "wheel": -1}]}
 //
 // `t` is seconds since the first frame, counted as frames x frameTime on the
 // unscaled clock; an event is fed just before frame round(t / frameTime)
@@ -14,7 +15,8 @@
 // use SDL's key names; pointer positions are pixels, bottom-left origin, on
 // the 1280x720 screen of headless runs. `press` names a UI element by its
 // object path; `drag` and `rotate` are the game's piece steps, which the game
-// turns into pointer gestures (ReplayGestures).
+// turns into pointer gestures (ReplayGestures); `wheel` turns the scroll wheel
+// by notches (positive away from the user).
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,7 +25,7 @@
 #include "platform/math/Vector2.h"
 
 struct ReplayEvent {
-    enum class Kind { Key, Pointer, Press, Drag, Rotate };
+    enum class Kind { Key, Pointer, Press, Drag, Rotate, Wheel };
     enum class PointerAction { Down, Move, Up };
 
     Kind kind = Kind::Key;
@@ -38,6 +40,7 @@ struct ReplayEvent {
     std::string target;           // Press: object path; Drag: piece name
     Vector2 to;                   // Drag: world x, y
     float angle = 0;              // Rotate: degrees
+    float notches = 0;            // Wheel
 };
 
 class Replay {

@@ -18,6 +18,7 @@ const char* KindName(ReplayEvent::Kind k) {
         case ReplayEvent::Kind::Pointer: return "pointer";
         case ReplayEvent::Kind::Press: return "press";
         case ReplayEvent::Kind::Drag: return "drag";
+        case ReplayEvent::Kind::Wheel: return "wheel";
         default: return "rotate";
     }
 }
@@ -33,7 +34,8 @@ void ReplayPlayer::BeforeFrame(long long frame) {
 }
 
 void ReplayPlayer::Feed(const ReplayEvent& e) {
-    if (e.kind != ReplayEvent::Kind::Key && gesture_) {
+    const bool usesPointer = e.kind != ReplayEvent::Kind::Key && e.kind != ReplayEvent::Kind::Wheel;
+    if (usesPointer && gesture_) {
         throw ReplayError(replay_.file, e.index,
                           std::string(KindName(e.kind)) + " at t=" + std::to_string(e.t) +
                               " while the pointer is still busy with event " + std::to_string(gestureEvent_));
@@ -43,6 +45,7 @@ void ReplayPlayer::Feed(const ReplayEvent& e) {
             if (e.down) Input::PressKey(e.key);
             else Input::ReleaseKey(e.key);
             break;
+        case ReplayEvent::Kind::Wheel: Input::Scroll({0, e.notches}); break;
         case ReplayEvent::Kind::Pointer:
             Input::MovePointer(ToScreen(e.position));
             if (e.pointer == ReplayEvent::PointerAction::Down) Input::PressPointer(0);

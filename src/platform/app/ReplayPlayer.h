@@ -1,6 +1,6 @@
 #pragma once
 // Feeds a replay into the input layer: before each frame, every event due at
-// that frame, in file order. Keys and pointer events go in as they are (pointer
+// that frame, in file order. Keys, wheel and pointer events go in as they are (pointer
 // pixels scaled from the 1280x720 replay screen to the screen in use); a press
 // and the game's piece steps become pointer gestures that run over the next
 // frames. While a gesture runs it owns the pointer: a pointer event, press or

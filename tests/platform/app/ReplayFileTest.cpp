@@ -29,8 +29,9 @@ TEST(ReplayFile, ReadsEveryKindWithItsFrame) {
         {"t": 4.01, "pointer": "up", "x": 0, "y": 719},
         {"t": 5.0, "press": "HUD/PauseButton"},
         {"t": 6.0, "drag": "Pieza1", "to": [12.5, 1.0]},
-        {"t": 7.0, "rotate": -45})"), "r.json");
-    ASSERT_EQ(r.events.size(), 7u);
+        {"t": 7.0, "rotate": -45},
+        {"t": 7.0, "wheel": -2})"), "r.json");
+    ASSERT_EQ(r.events.size(), 8u);
     EXPECT_FLOAT_EQ(r.frameTime, 0.02f);
     EXPECT_EQ(r.events[0].key, KeyCode::RightArrow);
     EXPECT_TRUE(r.events[0].down);
@@ -44,6 +45,7 @@ TEST(ReplayFile, ReadsEveryKindWithItsFrame) {
     EXPECT_EQ(r.events[5].target, "Pieza1");
     EXPECT_EQ(r.events[5].to, (Vector2{12.5f, 1.0f}));
     EXPECT_FLOAT_EQ(r.events[6].angle, -45);
+    EXPECT_FLOAT_EQ(r.events[7].notches, -2);
     EXPECT_EQ(r.lastFrame(), 350);
     for (size_t i = 0; i < r.events.size(); ++i) EXPECT_EQ(r.events[i].index, i);
 }
@@ -81,6 +83,7 @@ TEST(ReplayFile, MalformedFilesNameTheFileAndTheEvent) {
         {"empty press", WithEvents(R"({"t": 1, "press": ""})"), "event 0: 'press' must be a non-empty string"},
         {"drag to a point", WithEvents(R"({"t": 1, "drag": "Pieza1", "to": [1]})"), "event 0: 'to' must be a world position [x, y]"},
         {"rotate text", WithEvents(R"({"t": 1, "rotate": "left"})"), "event 0: 'rotate' must be a number"},
+        {"wheel text", WithEvents(R"({"t": 1, "wheel": "up"})"), "event 0: 'wheel' must be a number"},
     };
     for (const Case& c : cases) {
         const std::string message = ErrorOf(c.text);
@@ -96,6 +99,7 @@ TEST(ReplayFile, WrittenTextReadsBackToTheSameEvents) {
         {"t": 0.3, "press": "HUD/Pause"},
         {"t": 1, "drag": "Pieza2", "to": [3, -1.5]},
         {"t": 1.5, "rotate": 90},
+        {"t": 1.5, "wheel": 1},
         {"t": 2, "key": "D", "down": false})"), "a.json");
     const Replay back = Replay::Parse(r.ToText(), "b.json");
     ASSERT_EQ(back.events.size(), r.events.size());
@@ -110,5 +114,6 @@ TEST(ReplayFile, WrittenTextReadsBackToTheSameEvents) {
         EXPECT_EQ(a.target, b.target) << i;
         EXPECT_EQ(a.to, b.to) << i;
         EXPECT_FLOAT_EQ(a.angle, b.angle) << i;
+        EXPECT_FLOAT_EQ(a.notches, b.notches) << i;
     }
 }

@@ -51,8 +51,10 @@ TEST_F(ReplayPlayback, KeysAndPointerReachTheInputAtTheirFrames) {
         {"t": 0.3, "key": "Right", "down": false},
         {"t": 0.3, "pointer": "up", "x": 130, "y": 70},
         {"t": 0.4, "key": "A", "down": true},
-        {"t": 0.4, "key": "A", "down": false})"));
-    std::vector<int> rightDown, rightUp, pointerDown, pointerUp, aDown, aUp;
+        {"t": 0.4, "key": "A", "down": false},
+        {"t": 0.44, "wheel": -1},
+        {"t": 0.44, "wheel": -2})"));
+    std::vector<int> rightDown, rightUp, pointerDown, pointerUp, aDown, aUp, scrolled;
     std::vector<Vector3> positions;
     Play(player, 25, [&](int f) {
         if (Input::GetKeyDown(KeyCode::RightArrow)) rightDown.push_back(f);
@@ -62,6 +64,8 @@ TEST_F(ReplayPlayback, KeysAndPointerReachTheInputAtTheirFrames) {
         if (Input::GetKeyDown(KeyCode::A)) aDown.push_back(f);
         if (Input::GetKeyUp(KeyCode::A)) aUp.push_back(f);
         positions.push_back(Input::mousePosition());
+        if (Input::mouseScrollDelta() != Vector2{}) scrolled.push_back(f);
+        if (f == 22) EXPECT_EQ(Input::mouseScrollDelta(), (Vector2{0, -3})) << "notches of one frame add up";
     });
     EXPECT_EQ(rightDown, std::vector<int>{5});
     EXPECT_EQ(rightUp, std::vector<int>{15});
@@ -69,6 +73,7 @@ TEST_F(ReplayPlayback, KeysAndPointerReachTheInputAtTheirFrames) {
     EXPECT_EQ(pointerUp, std::vector<int>{15});
     EXPECT_EQ(aDown, std::vector<int>{20}) << "a key pressed and let go at one time is a tap";
     EXPECT_EQ(aUp, std::vector<int>{21});
+    EXPECT_EQ(scrolled, std::vector<int>{22});
     EXPECT_FALSE(Input::GetKey(KeyCode::A)) << "the tap leaves no key held";
     EXPECT_EQ(positions[4], (Vector3{0, 0, 0}));
     EXPECT_EQ(positions[5], (Vector3{100, 50, 0}));
@@ -124,8 +129,10 @@ TEST_F(ReplayPlayback, RecorderWritesWhatTheWindowFedWithItsFrame) {
     Input::MovePointer({20, 30});
     Input::PressPointer(0);
     Input::PressKey(KeyCode::D);
+    Input::Scroll({1, 0});  // sideways: not read by the game
     engine->Frame(kFrame);
     recorder.AfterFrame(1, false);
+    Input::Scroll({0, -1});
     Input::MovePointer({40, 30});
     Input::MovePointer({50, 35});
     Input::ReleasePointer(2);  // not the primary pointer
@@ -134,15 +141,17 @@ TEST_F(ReplayPlayback, RecorderWritesWhatTheWindowFedWithItsFrame) {
     engine->Frame(kFrame);
     recorder.Finish(3);
     const Replay back = Replay::Load(options.record);
-    ASSERT_EQ(back.events.size(), 4u) << recorder.recording().ToText();
+    ASSERT_EQ(back.events.size(), 5u) << recorder.recording().ToText();
     EXPECT_EQ(back.events[0].pointer, ReplayEvent::PointerAction::Down) << "the move before a press is part of it";
     EXPECT_EQ(back.events[0].position, (Vector2{20, 30}));
     EXPECT_EQ(back.events[0].frame, 1);
     EXPECT_EQ(back.events[1].key, KeyCode::D);
-    EXPECT_EQ(back.events[2].key, KeyCode::D);
-    EXPECT_FALSE(back.events[2].down);
-    EXPECT_EQ(back.events[3].pointer, ReplayEvent::PointerAction::Up);
-    EXPECT_EQ(back.events[3].position, (Vector2{50, 35}));
-    EXPECT_EQ(back.events[3].frame, 2);
+    EXPECT_EQ(back.events[2].kind, ReplayEvent::Kind::Wheel);
+    EXPECT_FLOAT_EQ(back.events[2].notches, -1);
+    EXPECT_EQ(back.events[3].key, KeyCode::D);
+    EXPECT_FALSE(back.events[3].down);
+    EXPECT_EQ(back.events[4].pointer, ReplayEvent::PointerAction::Up);
+    EXPECT_EQ(back.events[4].position, (Vector2{50, 35}));
+    EXPECT_EQ(back.events[4].frame, 2);
     EXPECT_FLOAT_EQ(back.frameTime, kFrame);
 }
