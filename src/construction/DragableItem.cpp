@@ -187,6 +187,8 @@ void DragableItem::RunOverlapCheck(GameManager& level) {
         overlaping = true;
         colSuelo = std::any_of(listCol.begin(), listCol.end(),
                                [](const Collider2D* c) { return c->gameObject()->CompareTag("Suelo"); });
+        // Let go in conflict, a ghost waits where it is (a camera that locks nothing would let it fall through).
+        if (!Drag) _rb->SetConstraints(RigidbodyConstraints2D::FreezeAll);
     } else {
         SetMatNormal();
         // A held piece stays a ghost until it is let go.

@@ -38,7 +38,10 @@ void ItemRecharger::Update() {
     if (!h || h->childCount() > 0) return;  // a slot whose holder is gone offers nothing
     if (itemNumberLeft >= 1) {
         GameObject* piece = Object::Instantiate(item.get(), h);
-        if (auto* d = piece->GetComponent<DragableItem>()) d->hudParent = gameObject();
+        if (auto* d = piece->GetComponent<DragableItem>()) {
+            d->hudParent = gameObject();
+            d->SetMatNormal();  // shown in its own colour while it waits
+        }
         Show(itemNumberLeft);
         itemNumberLeft -= 1;
     } else {

@@ -5,6 +5,7 @@
 
 #include "audio/AudioList.h"
 #include "audio/AudioManager.h"
+#include "cameras/CameraControllerTrack.h"
 #include "construction/DragableItem.h"
 #include "level/CheckPointTrigger.h"
 #include "level/DefeatController.h"
@@ -12,6 +13,7 @@
 #include "level/VictoryController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
+#include "platform/render/VirtualCamera.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/physics/Collider2D.h"
@@ -54,6 +56,7 @@ void GameManager::Describe(Schema<GameManager>& s) {
     s.Field("lastTouchedObject", &G::lastTouchedObject);
     s.Field("rotValue", &G::rotValue);
     s.Field("carInput", &G::carInput);
+    s.Field("cameraControllerTrack", &G::cameraControllerTrack);
     s.Field("tryLoadHint", &G::tryLoadHint);
     s.Field("_gameHudController", &G::_gameHudController);
     s.Field("victoryMenu", &G::victoryMenu);
@@ -173,6 +176,7 @@ void GameManager::PlayGame() {
 
 void GameManager::ResetGame() {
     if (carController) carController->ResetCar();
+    if (cameraControllerTrack) cameraControllerTrack->ResetCamera();
     PlayGame();
 }
 
@@ -230,21 +234,29 @@ void GameManager::UnlockPedals() {
 // ---------------------------------------------------------------- rotation of the selected piece
 
 float GameManager::StartRotating() {
+    if (cameraControllerTrack) cameraControllerTrack->rotating = true;
     if (!lastTouchedObject) return 0;
     return Clamp0360(lastTouchedObject->transform()->eulerAngles().z);
 }
 
 void GameManager::Rotating(float f) {
+    if (cameraControllerTrack) {
+        cameraControllerTrack->startTimeHudDisable = Time::time();
+        cameraControllerTrack->rotating = true;
+    }
     if (!lastTouchedObject) return;
     if (auto* piece = lastTouchedObject->GetComponent<DragableItem>()) piece->RotatePieza(f);
 }
 
 void GameManager::EndRotating() {
+    if (cameraControllerTrack) cameraControllerTrack->rotating = false;
     if (!lastTouchedObject) return;
     if (auto* piece = lastTouchedObject->GetComponent<DragableItem>()) piece->EndRotation();
 }
 
-void GameManager::CleanUp() {}
+void GameManager::CleanUp() {
+    if (cameraControllerTrack) cameraControllerTrack->rotating = false;
+}
 
 float GameManager::Clamp0360(float eulerAngles) {
     const float c = std::ceil(eulerAngles / 360.f);
@@ -368,7 +380,11 @@ void GameManager::SwapIn(Ref<GameObject>& copy, Restart kind) {
     }
 
     if (carController) startPoint = carController->transform();
+    if (cameraControllerTrack) cameraControllerTrack->ResetCamera();
     next->SetActive(true);
+    if (cameraControllerTrack && cameraControllerTrack->_vmGame && carController) {
+        cameraControllerTrack->_vmGame->Follow = carController->transform();
+    }
 }
 
 void GameManager::ResetToCheckpoint() {

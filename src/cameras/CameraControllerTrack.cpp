@@ -1,0 +1,312 @@
+#include "cameras/CameraControllerTrack.h"
+
+#include "audio/AudioList.h"
+#include "audio/AudioManager.h"
+#include "cameras/CameraTools.h"
+#include "cameras/VectorSmoothDamp.h"
+#include "construction/DragableItem.h"
+#include "construction/PointerRay.h"
+#include "level/GameManager.h"
+#include "platform/core/Input.h"
+#include "platform/core/Time.h"
+#include "platform/object/Transform.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/render/VirtualCamera.h"
+#include "platform/scene/ProjectSettings.h"
+#include "platform/schema/Schema.h"
+#include "vehicle/CarController.h"
+#include "vehicle/CarInput.h"
+
+HAYRIDE_COMPONENT(CameraControllerTrack);
+
+namespace {
+constexpr float kPointerRayLength = 10000;
+constexpr float kPanSmoothing = 0.05f;
+constexpr float kEdgeSmoothing = 0.5f;
+constexpr float kEdgeStep = 10;
+constexpr float kHudDepth = 0.5f;
+constexpr float kPickHudShare = 0.01f;
+
+void PlayClip(const std::shared_ptr<AudioClip> AudioList::*clip, const float AudioList::*volume) {
+    AudioManager* manager = AudioManager::Instance.get();
+    AudioList* list = AudioList::instance.get();
+    if (manager && list) manager->PlaySound(list->*clip, list->*volume);
+}
+}  // namespace
+
+void CameraControllerTrack::Describe(Schema<CameraControllerTrack>& s) {
+    s.Field("targetObject", &CameraControllerTrack::targetObject);
+    s.Field("targetCamera", &CameraControllerTrack::targetCamera);
+    s.Field("initHeightAtDist", &CameraControllerTrack::initHeightAtDist);
+    s.Field("dzEnabled", &CameraControllerTrack::dzEnabled);
+    s.Field("constructionModeHUD", &CameraControllerTrack::constructionModeHUD);
+    s.Field("playMode", &CameraControllerTrack::playMode);
+    s.Field("itemContainer", &CameraControllerTrack::itemContainer);
+    s.Field("deleteItem", &CameraControllerTrack::deleteItem);
+    s.Field("soloUnaPos", &CameraControllerTrack::soloUnaPos);
+    s.Field("touchedObject", &CameraControllerTrack::touchedObject);
+    s.Field("zonaConstrucciones", &CameraControllerTrack::zonaConstrucciones);
+    s.Field("bDragging", &CameraControllerTrack::bDragging);
+    s.Field("oldPos", &CameraControllerTrack::oldPos);
+    s.Field("panOrigin", &CameraControllerTrack::panOrigin);
+    s.Field("panSpeed", &CameraControllerTrack::panSpeed);
+    s.Field("_vmGame", &CameraControllerTrack::_vmGame);
+    s.Field("_vmFree", &CameraControllerTrack::_vmFree);
+    s.Field("rayCastLimitadorStartingPos", &CameraControllerTrack::rayCastLimitadorStartingPos);
+    s.Field("rayCastLimitador", &CameraControllerTrack::rayCastLimitador);
+    s.Field("maxDistanceY", &CameraControllerTrack::maxDistanceY);
+    s.Field("smoothSpeedRay", &CameraControllerTrack::smoothSpeedRay);
+    s.Field("rayCastLimiterLayer", &CameraControllerTrack::rayCastLimiterLayer);
+    s.Field("cameraOffsetLimitXLeft", &CameraControllerTrack::cameraOffsetLimitXLeft);
+    s.Field("cameraOffsetLimitXRight", &CameraControllerTrack::cameraOffsetLimitXRight);
+    s.Field("rotating", &CameraControllerTrack::rotating);
+    s.Field("velocity", &CameraControllerTrack::velocity);
+    s.Field("inGame", &CameraControllerTrack::inGame);
+    s.Field("gameEnded", &CameraControllerTrack::gameEnded);
+    s.Field("disableHudTime", &CameraControllerTrack::disableHudTime);
+    s.Field("startTimeHudDisable", &CameraControllerTrack::startTimeHudDisable);
+    s.Field("lastPosCameraPosY", &CameraControllerTrack::lastPosCameraPosY_);
+    s.Field("tranistionTo2D", &CameraControllerTrack::tranistionTo2D);
+    s.Field("tranistionTo3D", &CameraControllerTrack::tranistionTo3D);
+    s.Operation("ResetCamera", &CameraControllerTrack::ResetCamera);
+    s.Operation("ChangeTo2D", &CameraControllerTrack::ChangeTo2D);
+    s.Operation("ChangeTo3D", &CameraControllerTrack::ChangeTo3D);
+    s.Operation("DeleteAllItems", &CameraControllerTrack::DeleteAllItems);
+    s.Operation("MoveCameraTriggerUPClick", &CameraControllerTrack::MoveCameraTriggerUPClick);
+    s.Operation("MoveCameraTriggerDOWNClick", &CameraControllerTrack::MoveCameraTriggerDOWNClick);
+    s.Operation("MoveCameraTriggerLEFTClick", &CameraControllerTrack::MoveCameraTriggerLEFTClick);
+    s.Operation("MoveCameraTriggerRIGHTXlick", &CameraControllerTrack::MoveCameraTriggerRIGHTXlick);
+    s.Operation("StopMovingTrigger", &CameraControllerTrack::StopMovingTrigger);
+    s.Operation("StartDZ", &CameraControllerTrack::StartDZ);
+    s.Operation("StopDZ", &CameraControllerTrack::StopDZ);
+}
+
+// ---------------------------------------------------------------- operations
+
+void CameraControllerTrack::ResetCamera() {
+    _vmGame->SetEnabled(true);
+    _vmFree->SetEnabled(false);
+    inGame = true;
+}
+
+void CameraControllerTrack::ChangeTo2D() {
+    if (constructionModeHUD) constructionModeHUD->SetActive(true);
+    if (playMode) playMode->SetActive(false);
+    inGame = false;
+    tranistionTo2D = true;
+}
+
+void CameraControllerTrack::ChangeTo3D() {
+    if (constructionModeHUD) constructionModeHUD->SetActive(false);
+    if (playMode) playMode->SetActive(true);
+    inGame = true;
+    tranistionTo3D = true;
+}
+
+void CameraControllerTrack::DeleteAllItems() {
+    CameraTools::DeleteAllItems(deleteItem.get(), itemContainer.get(), zonaConstrucciones.get());
+}
+
+float CameraControllerTrack::FrustumHeightAtDistance(float distance) const {
+    return CameraTools::FrustumHeightAtDistance(*targetCamera, distance);
+}
+
+float CameraControllerTrack::FOVForHeightAndDistance(float height, float distance) const {
+    return CameraTools::FOVForHeightAndDistance(height, distance);
+}
+
+void CameraControllerTrack::StartDZ() {
+    const float d = Vector3::Distance(transform()->position(), targetObject->transform()->position());
+    initHeightAtDist = FrustumHeightAtDistance(d);
+    dzEnabled = !soloUnaPos;
+}
+
+// ---------------------------------------------------------------- start
+
+void CameraControllerTrack::Awake() { rayCastLimiterLayer = LayerMask::GetMask({"LayerRest"}); }
+
+void CameraControllerTrack::Start() {
+    if (GameObject* rail = GameObject::FindWithTag("Rail")) {
+        if (auto* c = rail->GetComponent<Collider2D>()) c->SetIsTrigger(true);
+    }
+    _vmGame->gameObject()->SetActive(true);
+    rayCastLimitador->SetLocalPosition(rayCastLimitadorStartingPos);
+    StartDZ();
+    maxDistanceY = 20;
+}
+
+// ---------------------------------------------------------------- helpers
+
+float CameraControllerTrack::ProbeHeight() {
+    const Vector3 origin = rayCastLimitador->position();
+    const RaycastHit2D hit = Physics2D::Raycast(origin.xy(), {0, -1}, Physics2D::Infinity, rayCastLimiterLayer);
+    // No ground below: the view keeps its height.
+    if (!hit || hit.collider->gameObject()->CompareTag("DraggableItem")) return lastPosCameraPosY_;
+    lastPosCameraPosY_ = hit.point.y + maxDistanceY;
+    return lastPosCameraPosY_;
+}
+
+float CameraControllerTrack::WithinXBounds(float x) const {
+    const GameManager& level = *GameManager::Instance;
+    const float left = level.startPoint->position().x - cameraOffsetLimitXLeft;
+    const float right = level.endPoint->position().x + cameraOffsetLimitXRight;
+    if (x < left) return left;
+    if (x > right) return right;
+    return x;
+}
+
+void CameraControllerTrack::ShowPieceHud(GameManager& level, const DragableItem& piece) {
+    GameObject* hud = level.HUDobjeto.get();
+    if (!hud) return;
+    hud->SetActive(true);
+    hud->transform()->SetLocalEulerAngles({0, 0, piece.transform()->eulerAngles().z});
+}
+
+// ---------------------------------------------------------------- per frame
+
+void CameraControllerTrack::Update() {
+    GameManager* level = GameManager::Instance.get();
+    if (!level || level->gameEnded) return;
+    const Camera* camera = Camera::main();
+    if (!camera) return;
+    const PointerRay ray = PointerRay::Through(*camera, Input::mousePosition());
+    if (Time::time() - startTimeHudDisable >= disableHudTime && level->HUDobjeto) {
+        level->HUDobjeto->SetActive(false);
+    }
+    if (gameEnded) return;
+    if (inGame) DrivingView(*level, *camera, ray);
+    else BuildingView(*level, *camera, ray);
+}
+
+void CameraControllerTrack::DrivingView(GameManager& level, const Camera&, const PointerRay& ray) {
+    level.moveBack = false;
+    if (level.HUDobjeto) level.HUDobjeto->SetActive(false);
+    const float left = level.startPoint->position().x - cameraOffsetLimitXLeft;
+    const Vector3 free = _vmFree->transform()->position();
+    if (free.x < left) _vmFree->transform()->SetPosition({left, free.y, _vmGame->transform()->position().z});
+    if (!Input::GetMouseButton(0)) return;
+    if (CameraTools::UIUnder(ray, Input::mousePosition(), level.layerUI)) return;
+    RaycastHit hit;
+    if (ray.Cast(level.layerMaskCol, hit, kPointerRayLength) && level.carController &&
+        level.carController->HoriTemp == 0) {
+        _vmGame->SetEnabled(false);
+        _vmFree->SetEnabled(true);
+        inGame = false;
+    }
+}
+
+void CameraControllerTrack::BuildingView(GameManager& level, const Camera& camera, const PointerRay& ray) {
+    if (GameObject* last = level.lastTouchedObject.get(); last && level.HUDobjeto) {
+        const Vector3 s = camera.WorldToScreenPoint(last->transform()->position());
+        level.HUDobjeto->transform()->SetPosition(camera.ScreenToWorldPoint({s.x, s.y, kHudDepth}));
+    }
+    if (rotating) return;
+    const bool held = Input::GetMouseButton(0);
+    GameObject* touched = touchedObject.get();
+    DragableItem* piece = touched ? touched->GetComponent<DragableItem>() : nullptr;
+    if (touched && !piece) touchedObject = touched = nullptr;
+    if (held && !touched) {
+        Press(level, ray);
+    } else if (held) {
+        HoldPiece(level, *piece);
+    } else if (touched) {
+        ReleasePiece(level, *piece);
+    } else {
+        level.UnlockPedals();
+        bDragging = false;
+    }
+}
+
+void CameraControllerTrack::Press(GameManager& level, const PointerRay& ray) {
+    const Vector3 pointer = Input::mousePosition();
+    if (!bDragging) {
+        if (GameObject* ui = CameraTools::UIUnder(ray, pointer, level.layerUI)) {
+            if (ui->CompareTag("GasBrake") && level.carInput && !level.carInput->locked) {
+                inGame = true;
+                _vmGame->SetEnabled(true);
+                _vmFree->SetEnabled(false);
+            }
+            return;
+        }
+    }
+    RaycastHit hit;
+    const bool picked = ray.Cast(level.layerObjetos, hit, kPointerRayLength);
+    if (picked && !bDragging) {
+        if (!hit.collider->gameObject()->CompareTag("DraggableItem")) return;
+        if (level.HUDobjeto) level.HUDobjeto->transform()->SetPosition(ray.Along(kPickHudShare));
+        DragableItem* piece = CameraTools::PieceHit(hit);
+        GameObject* pieceObject = hit.collider->gameObject()->parentObject();
+        if (!piece || !pieceObject) return;
+        if (piece->canMove) {
+            PlayClip(&AudioList::tapCarga_clip, &AudioList::tapCarga_clip_vol);
+            CameraTools::TakeIntoZone(pieceObject, zonaConstrucciones.get());
+            piece->Drag = true;
+            piece->positionate = true;
+            touchedObject = pieceObject;
+            level.lastTouchedObject = pieceObject;
+            level.LockAll();
+        } else {
+            piece->SetMatRed();
+            touchedObject = pieceObject;
+        }
+        return;
+    }
+    if (!picked && !bDragging) {
+        bDragging = true;
+        oldPos = transform()->position();
+        const Camera* camera = Camera::main();
+        panOrigin = camera->ScreenToViewportPoint(pointer);
+        level.LockPedaks();
+    }
+    PanStep();
+}
+
+void CameraControllerTrack::PanStep() {
+    const Camera* camera = Camera::main();
+    const Vector3 viewport = camera->ScreenToViewportPoint(Input::mousePosition());
+    const Vector3 delta = viewport - panOrigin;
+    const float y = ProbeHeight();
+    const Vector3 free = _vmFree->transform()->position();
+    const Vector3 target{WithinXBounds(oldPos.x - delta.x * panSpeed), y, free.z};
+    _vmFree->transform()->SetPosition(SmoothDamp(free, target, smoothSpeedRay, kPanSmoothing, Time::deltaTime()));
+}
+
+void CameraControllerTrack::HoldPiece(GameManager& level, DragableItem& piece) {
+    if (!piece.canMove) {
+        level.moveBack = true;
+        piece.Drag = false;
+        return;
+    }
+    level.LockAll();
+    ShowPieceHud(level, piece);
+    startTimeHudDisable = Time::time();
+    const Vector3 free = _vmFree->transform()->position();
+    float x = free.x, z = free.z;
+    const float y = ProbeHeight();
+    const float pointerX = Input::mousePosition().x;
+    const float width = static_cast<float>(Screen::width());
+    if (pointerX > 0.8f * width || pointerX < 0.2f * width) {
+        const float step = pointerX > 0.8f * width ? kEdgeStep : -kEdgeStep;
+        const Vector3 s = SmoothDamp(free, {x + step, free.y, z}, velocity, kEdgeSmoothing, Time::deltaTime());
+        x = s.x;
+        z = s.z;
+    }
+    _vmFree->transform()->SetPosition({WithinXBounds(x), y, z});
+}
+
+void CameraControllerTrack::ReleasePiece(GameManager& level, DragableItem& piece) {
+    piece.Drag = false;
+    level.LockAll();
+    if (!piece.overlaping) {
+        piece.SetMatNormal();
+        level.UnclokAll();
+    }
+    PlayClip(&AudioList::sueltaCarga_clip, &AudioList::sueltaCarga_clip_vol);
+    ShowPieceHud(level, piece);
+    touchedObject = nullptr;
+}

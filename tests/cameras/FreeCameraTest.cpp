@@ -1,0 +1,82 @@
+// The free construction camera in the sandbox: picking pieces from the supply
+// slots, the delete button, the pan's bounds and the mode keys.
+#include <gtest/gtest.h>
+
+#include "CameraTest.h"
+#include "cameras/CameraController.h"
+#include "construction/ItemRecharger.h"
+
+class FreeCamera : public CameraTest {
+protected:
+    void LoadSandbox() {
+        engine->LoadSceneNow(std::string(HAYRIDE_ASSET_DIR) + "/scenes/Sandbox.json", "Sandbox", -1);
+        Steps(15);
+    }
+    static CameraController& Free() { return *Find("Main Camera")->GetComponent<CameraController>(); }
+    static Transform* Holder(const char* kind) {
+        return Find(std::string("Main Camera/Slots/Slot") + kind + "/Holder")->transform();
+    }
+    static Vector2 OnScreen(const Transform* t) {
+        const Vector3 s = Camera::main()->WorldToScreenPoint(t->position());
+        return {s.x, s.y};
+    }
+};
+
+TEST_F(FreeCamera, TakesAPieceFromItsSlotAndDeletesItBack) {
+    LoadSandbox();
+    ItemRecharger& slot = *Find("Main Camera/Slots/SlotBlock")->GetComponent<ItemRecharger>();
+    ASSERT_EQ(Holder("Block")->childCount(), 1);
+    const int stock = slot.itemNumberLeft;
+    GameObject* piece = Holder("Block")->GetChild(0)->gameObject();
+    Press(OnScreen(piece->transform()));
+    EXPECT_EQ(Free().touchedObject.get(), piece);
+    EXPECT_EQ(piece->transform()->parent(), Find("ZonaConst")->transform()) << "taken into the construction zone";
+    for (int i = 1; i <= 20; ++i) {
+        Input::MovePointer({640.f, 700.f - 15 * i});
+        Steps(1);
+    }
+    Release(2);
+    EXPECT_FALSE(piece->GetComponent<DragableItem>()->Drag);
+    GameObject* button = Find("DeleteButton");
+    ASSERT_TRUE(button->activeSelf()) << "the delete button shows where the piece was let go";
+    EXPECT_EQ(Holder("Block")->childCount(), 1) << "the slot offers the next one";
+    EXPECT_EQ(slot.itemNumberLeft, stock - 1);
+
+    Ref<GameObject> deleted = piece;
+    Free().DeleteLastItem();
+    Steps(1);
+    EXPECT_FALSE(deleted);
+    EXPECT_FALSE(button->activeSelf());
+    EXPECT_EQ(slot.itemNumberLeft, stock) << "the slot has the piece back";
+}
+
+TEST_F(FreeCamera, PanStaysWithinItsBoundsAndTheModeKeysSwitchTheHud) {
+    LoadSandbox();
+    Press({300, 200});  // empty ground, no piece
+    ASSERT_TRUE(Free().bDragging);
+    Input::MovePointer({640 + 1280 * 10, 200});
+    Steps(30);
+    EXPECT_NEAR(Free()._vmFree->transform()->position().x, 0 + 8, 0.05f) << "start + cameraOffsetLimitX";
+    Input::MovePointer({640 - 1280 * 30, 200});
+    Steps(30);
+    EXPECT_NEAR(Free()._vmFree->transform()->position().x, 160 - 8, 0.05f) << "end - cameraOffsetLimitX";
+    const float y = Free()._vmFree->transform()->position().y;
+    EXPECT_GE(y, 12 - 0.05f);
+    EXPECT_LE(y, 30 + 0.05f);
+    Release();
+
+    EXPECT_TRUE(Find("Hud/Build")->activeSelf());
+    EXPECT_FALSE(Find("Hud/Drive")->activeSelf());
+    Input::PressKey(KeyCode::W);
+    Input::PressKey(KeyCode::S);
+    Steps(1);
+    Input::ReleaseKey(KeyCode::W);
+    Input::ReleaseKey(KeyCode::S);
+    EXPECT_FALSE(Find("Hud/Build")->activeSelf()) << "W and S together: only the play switch";
+    EXPECT_TRUE(Find("Hud/Drive")->activeSelf());
+    EXPECT_FALSE(Free().inGame) << "the key switches the HUD, not the view";
+    Input::PressKey(KeyCode::S);
+    Steps(1);
+    Input::ReleaseKey(KeyCode::S);
+    EXPECT_TRUE(Find("Hud/Build")->activeSelf());
+}
