@@ -72,6 +72,7 @@ TEST_F(FreeCamera, PanStaysWithinItsBoundsAndTheModeKeysSwitchTheHud) {
     Steps(1);
     Input::ReleaseKey(KeyCode::W);
     Input::ReleaseKey(KeyCode::S);
+    Steps(1);
     EXPECT_FALSE(Find("Hud/Build")->activeSelf()) << "W and S together: only the play switch";
     EXPECT_TRUE(Find("Hud/Drive")->activeSelf());
     EXPECT_FALSE(Free().inGame) << "the key switches the HUD, not the view";
