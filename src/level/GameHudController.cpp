@@ -10,6 +10,7 @@
 #include "platform/core/Time.h"
 #include "platform/object/Transform.h"
 #include "platform/render/Sprite.h"
+#include "platform/schema/ComponentType.h"
 #include "platform/schema/Schema.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -143,6 +144,8 @@ void GameHudController::Update() {
     GameManager* gm = GameManager::Instance.get();
     if (!gm) return;
     if (gm->tryLoadHint) LoadHint();
+    // Once the free hint is used, the button shows exactly while a rewarded video is loaded.
+    if (!freehint) Show(hintButton, RewardedVideoLoaded());
 
     const int full = FullCargo();
     if (zonaAcierto && gm->carController && full > 0) {
@@ -163,6 +166,23 @@ void GameHudController::UpdateTimers() {
     if (!timer) return;
     timer->fillAmount = (gm.timeToBeat - (Time::time() - gm.startTime)) / gm.timeToBeat;
     Show(timer, true);
+}
+
+bool GameHudController::RewardedVideoLoaded() {
+    // The ad controller sits on the persistent managers' object "Ads"; the level reads its
+    // state by its described field, as it asks it for a video by operation name.
+    if (!adController_) {
+        GameObject* ads = GameObject::Find("Ads");
+        if (!ads) return false;
+        for (const auto& c : ads->components()) {
+            if (c->Type().name == "Ads") adController_ = c.get();
+        }
+    }
+    const Component* ads = adController_.get();
+    const FieldInfo* loaded = ads ? ads->Type().FindField("rewardedIsLoaded_") : nullptr;
+    if (!loaded) return false;
+    const json value = loaded->Save(*ads);
+    return value.is_boolean() && value.get<bool>();
 }
 
 void GameHudController::Click() {

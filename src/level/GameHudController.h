@@ -56,6 +56,7 @@ public:
 
 private:
     std::shared_ptr<Sprite> hintsprite;    // the current stretch's hint picture, or none
+    Ref<Component> adController_;          // found on first use
 
 public:
     Ref<Image> hintImage;                  // shows the hint picture inside the hint panel
@@ -87,6 +88,8 @@ private:
     void LoadHint();
     void UpdateTimers();
     static void Click();
+    // Whether the ad controller has a rewarded video ready.
+    bool RewardedVideoLoaded();
     // Sound back, the game clock running, then the level controller's restart or exit.
     static void PlayOnWith(void (GameManager::*operation)());
 };

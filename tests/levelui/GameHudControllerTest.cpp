@@ -139,6 +139,8 @@ TEST_F(GameHudControllerTest, TheRestartButtonsRunTheLevelControllersRestarts) {
 
 TEST_F(GameHudControllerTest, TheFirstHintIsFreeAndLaterOnesWaitForAVideo) {
     OpenTrack({}, "Level0", "");
+    // Without the ad controller no video ever loads (the paid path with one: tests/ads).
+    if (GameObject* ads = GameObject::Find("Ads")) Object::DestroyImmediate(ads);
     ASSERT_TRUE(Hud().hintButton->gameObject()->activeSelf()) << "Level0 has a hint for its first stretch";
     EXPECT_EQ(Hud().hintImage->sprite, Sprite::Load("pistas/Level0-0"));
     EXPECT_FALSE(Shown("HUD/HintButton/AdTag")) << "the first hint is free";
@@ -153,8 +155,9 @@ TEST_F(GameHudControllerTest, TheFirstHintIsFreeAndLaterOnesWaitForAVideo) {
     Tap({640 + 460, 360 - 16 + 280});  // the close button on the hint panel's corner
     EXPECT_FALSE(Shown("HUD/Hint"));
     EXPECT_EQ(Time::timeScale(), 1.f);
-    EXPECT_TRUE(Shown("HUD/HintButton/AdTag")) << "from now on a hint costs a video";
+    EXPECT_TRUE(At("HUD/HintButton/AdTag")->activeSelf()) << "from now on a hint costs a video";
     Frames(1);
+    EXPECT_FALSE(Shown("HUD/HintButton")) << "hidden while no rewarded video is loaded, though the stretch has a picture";
 
     Hud().ShowPista();
     EXPECT_FALSE(Shown("HUD/Hint")) << "not free any more: nothing without a video";
