@@ -123,3 +123,21 @@ TEST(GameRun, QuestStartsItsLevelAndAReplayOfItComesOutTheSameTwice) {
     EXPECT_EQ(result["status"], 1) << "the first quest waits for its announcement";
     EXPECT_THAT(dumps[0], ::testing::HasSubstr("\"name\": \"Level0\""));
 }
+
+TEST(GameRun, CommittedReplayWinsLevel0AndStoresTheQuestCompleted) {
+    TempDir data;
+    const std::string store = (data.path() / "store").string();
+    const auto result = data.path() / "r.json";
+    ProcessResult r = Game({"--headless", "--quest", "Level0", "--replay",
+                            std::string(HAYRIDE_TEST_DIR) + "/replays/Level0-win.json", "--result", result.string(),
+                            "--data-dir", store});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto outcome = nlohmann::json::parse(Read(result));
+    EXPECT_EQ(outcome["outcome"], "won") << outcome.dump();
+    EXPECT_EQ(outcome["checkpoints"], 1) << "over the hill through the checkpoint";
+    EXPECT_GE(outcome["cargoLeft"].get<int>(), outcome["requiredCargo"].get<int>());
+    EXPECT_EQ(outcome["status"], 3);
+    EXPECT_LT(outcome["gameTime"].get<double>(), 120) << "the run ends a second after the victory screen, not at the 10-minute cap";
+    ProcessResult stored = RunProcess({HAYRIDE_TOOLS_EXE, "store", "--data-dir", store, "get", "Level0"});
+    EXPECT_EQ(stored.out, "3\n");
+}
