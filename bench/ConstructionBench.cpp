@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "cameras/CameraTools.h"
 #include "construction/DragableItem.h"
@@ -95,6 +96,7 @@ static void BM_StepThirtyPiecesBox2DAlone(benchmark::State& state) {
     edge.SetTwoSided({-20, 0}, {200, 0});
     ground->CreateFixture(&edge, 0)->SetFriction(0.8f);
     b2Body* dragged = nullptr;
+    std::vector<b2Body*> pieces;
     for (int i = 0; i <= kPieces; ++i) {
         b2BodyDef def;
         def.type = b2_dynamicBody;
@@ -108,6 +110,7 @@ static void BM_StepThirtyPiecesBox2DAlone(benchmark::State& state) {
         f.friction = 0.8f;
         f.isSensor = i == kPieces;
         b->CreateFixture(&f);
+        pieces.push_back(b);
         if (i == kPieces) {
             b->SetFixedRotation(true);
             dragged = b;
@@ -120,6 +123,8 @@ static void BM_StepThirtyPiecesBox2DAlone(benchmark::State& state) {
         const b2Vec2 target(x0 + 2 * std::sin(0.05f * i), 3 + std::cos(0.05f * i));
         dragged->SetLinearVelocity((1 / kDt) * (target - dragged->GetPosition()));
         ++i;
+        // The pieces keep their bodies awake once settled, as the game's do.
+        for (b2Body* b : pieces) b->SetAwake(true);
         world.Step(kDt, 8, 3);
     }
 }
@@ -130,9 +135,11 @@ static void BM_PickUnderThePointer(benchmark::State& state) {
     const Camera& camera = *Camera::main();
     const GameManager& gm = *GameManager::Instance;
     const int rest = LayerMask::GetMask({"LayerRest"});
+    std::vector<Vector2> points;
+    for (int k = 0; k < kPieces; ++k) points.push_back(ScreenOf(PieceX(k), 0.15f));
     int i = 0;
     for (auto _ : state) {
-        const Vector2 p = ScreenOf(PieceX(i % kPieces), 0.15f);
+        const Vector2 p = points[i % kPieces];
         ++i;
         const PointerRay ray = PointerRay::Through(camera, {p.x, p.y, 0});
         benchmark::DoNotOptimize(CameraTools::UIUnder(ray, {p.x, p.y, 0}, gm.layerUI));

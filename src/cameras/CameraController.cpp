@@ -119,7 +119,7 @@ void CameraController::DeleteLastItem() {
 void CameraController::Start() { StartDZ(); }
 
 void CameraController::Update() {
-    const Camera* camera = Camera::main();
+    const Camera* camera = PointerRay::MainCamera();
     if (inGame) {
         _vmGame->SetEnabled(true);
     } else {

@@ -172,7 +172,7 @@ void CameraControllerTrack::ShowPieceHud(GameManager& level, const DragableItem&
 void CameraControllerTrack::Update() {
     GameManager* level = GameManager::Instance.get();
     if (!level || level->gameEnded) return;
-    const Camera* camera = Camera::main();
+    const Camera* camera = PointerRay::MainCamera();
     if (!camera) return;
     const PointerRay ray = PointerRay::Through(*camera, Input::mousePosition());
     if (Time::time() - startTimeHudDisable >= disableHudTime && level->HUDobjeto) {
@@ -259,7 +259,7 @@ void CameraControllerTrack::Press(GameManager& level, const PointerRay& ray) {
     if (!picked && !bDragging) {
         bDragging = true;
         oldPos = transform()->position();
-        const Camera* camera = Camera::main();
+        const Camera* camera = PointerRay::MainCamera();
         panOrigin = camera->ScreenToViewportPoint(pointer);
         level.LockPedaks();
     }
@@ -267,7 +267,7 @@ void CameraControllerTrack::Press(GameManager& level, const PointerRay& ray) {
 }
 
 void CameraControllerTrack::PanStep() {
-    const Camera* camera = Camera::main();
+    const Camera* camera = PointerRay::MainCamera();
     const Vector3 viewport = camera->ScreenToViewportPoint(Input::mousePosition());
     const Vector3 delta = viewport - panOrigin;
     const float y = ProbeHeight();

@@ -28,7 +28,6 @@ bool ConstructionShortcuts::Building(bool& held) const {
 }
 
 DragableItem* ConstructionShortcuts::SelectedPiece(GameManager& level) const {
-    if (const auto* free = GetComponent<CameraController>()) level.lastTouchedObject = free->lastTouchedObject;
     GameObject* selected = level.lastTouchedObject.get();
     return selected ? selected->GetComponent<DragableItem>() : nullptr;
 }
@@ -45,6 +44,9 @@ void ConstructionShortcuts::Update() {
     GameManager* level = GameManager::Instance.get();
     bool held = false;
     if (!level || level->gameEnded || !Building(held)) return;
+    // The free construction camera keeps its own selection; the level's follows it
+    // (the turns and the range band act on the level's).
+    if (const auto* free = GetComponent<CameraController>()) level->lastTouchedObject = free->lastTouchedObject;
     const bool control = Input::GetKey(KeyCode::LeftControl) || Input::GetKey(KeyCode::RightControl);
     if (!held && (Input::GetKeyDown(KeyCode::U) || (control && Input::GetKeyDown(KeyCode::Z)))) {
         if (MoveHistory* history = MoveHistory::Instance.get()) history->Undo();

@@ -40,7 +40,7 @@ void PieceHover::SetHovered(PieceOutline* outline) {
 
 void PieceHover::Update() {
     const int layers = PickLayers();
-    const Camera* camera = Camera::main();
+    const Camera* camera = PointerRay::MainCamera();
     PieceOutline* found = nullptr;
     RaycastHit hit;
     if (layers && camera && PointerRay::Through(*camera, Input::mousePosition()).Cast(layers, hit)) {

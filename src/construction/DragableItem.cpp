@@ -206,7 +206,7 @@ void DragableItem::RunOverlapCheck(GameManager& level) {
 }
 
 Vector3 DragableItem::PointerPoint(int layerMask) const {
-    const Camera* camera = Camera::main();
+    const Camera* camera = PointerRay::MainCamera();
     if (!camera) return {};
     RaycastHit hit;
     if (!PointerRay::Through(*camera, Input::mousePosition()).Cast(layerMask, hit)) return {};

@@ -1,6 +1,20 @@
 #include "construction/PointerRay.h"
 
+#include "platform/object/Ref.h"
 #include "platform/render/Camera.h"
+
+namespace {
+Ref<Camera> gMain;
+}  // namespace
+
+Camera* PointerRay::MainCamera() {
+    Camera* c = gMain.get();
+    if (!c || !c->isActiveAndEnabled()) {
+        c = Camera::main();
+        gMain = c;
+    }
+    return c;
+}
 
 PointerRay PointerRay::Through(const Camera& camera, Vector3 screen) {
     PointerRay r;

@@ -17,6 +17,9 @@ public:
     Vector3 F;
 
     static PointerRay Through(const Camera& camera, Vector3 screen);
+    // The rendering camera (Camera::main), remembered while it stays enabled: looking it
+    // up walks every component of the scene, which the pieces and cameras would do each step.
+    static Camera* MainCamera();
     Ray ray() const { return Ray(N, F - N); }
     // The nearest 3D collider of the layers along the ray.
     bool Cast(int layerMask, RaycastHit& hit, float maxDistance = Physics::Infinity) const;
