@@ -7,6 +7,7 @@
 #include "audio/AudioManager.h"
 #include "cameras/CameraControllerTrack.h"
 #include "construction/DragableItem.h"
+#include "construction/MyExtensions.h"
 #include "level/CheckPointTrigger.h"
 #include "level/DefeatController.h"
 #include "level/GameHudController.h"
@@ -116,6 +117,7 @@ void GameManager::Describe(Schema<GameManager>& s) {
 
 void GameManager::Awake() {
     Instance = this;
+    MyExtensions::Shuffle(pieceColors);
     humoObjeto = SceneManager::LoadPrefab("Particles/HumoObjeto");
     GeneralManager* general = GeneralManager::Instance.get();
     if (general && general->_currentQuest) CargamentType = general->_currentQuest->cargoType;

@@ -3,6 +3,10 @@
 // goal wins the level with all the hay aboard.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
 #include "LevelTest.h"
 #include "progression/QuestStatus.h"
 
@@ -58,4 +62,29 @@ TEST_F(Level0, ASecondWinOfTheSameQuestGivesNoSecondHeart) {
     EXPECT_TRUE(Gm().victoryMenu->activeSelf());
     EXPECT_EQ(PlayerPrefs::GetInt("Rosa", 0), 1) << "a replayed quest earns nothing";
     EXPECT_EQ(PlayerPrefs::GetInt("Level0", -1), static_cast<int>(QuestStatus::Completed));
+}
+
+// The piece palette comes out of the scene in a new order each time the level loads.
+TEST_F(Level0, ThePiecePaletteIsShuffledAtEveryLoad) {
+    OpenLevel0();
+    const std::vector<std::string> scene = {"#E2913A", "#3F8FC9", "#3DAA4A", "#B5793F", "#F2C14E"};
+    auto hex = [](const Color& c) {
+        char buf[8];
+        std::snprintf(buf, sizeof buf, "#%02X%02X%02X", static_cast<int>(std::lround(c.r * 255)),
+                      static_cast<int>(std::lround(c.g * 255)), static_cast<int>(std::lround(c.b * 255)));
+        return std::string(buf);
+    };
+    int reordered = 0;
+    for (int load = 0; load < 4; ++load) {
+        std::vector<std::string> got;
+        for (const Color& c : Gm().pieceColors) got.push_back(hex(c));
+        reordered += got != scene;
+        std::sort(got.begin(), got.end());
+        std::vector<std::string> sorted = scene;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(got, sorted) << "the same colours";
+        Gm().ReloadLevel();
+        Frames(2);
+    }
+    EXPECT_GT(reordered, 0) << "four loads in the scene's own order would be a 1 in 2e8 chance";
 }
