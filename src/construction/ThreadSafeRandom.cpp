@@ -1,7 +1,8 @@
 #include "construction/ThreadSafeRandom.h"
 
 #include <atomic>
-#include <chrono>
+
+#include "platform/core/Time.h"
 
 thread_local std::unique_ptr<ThreadSafeRandom::Generator> ThreadSafeRandom::Local;
 
@@ -20,10 +21,8 @@ uint32_t ThreadSafeRandom::Seed(uint64_t monotonicMillis, uint32_t threadNumber)
 
 ThreadSafeRandom::Generator& ThreadSafeRandom::ThisThreadsRandom() {
     if (!Local) {
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                            std::chrono::steady_clock::now().time_since_epoch())
-                            .count();
-        Local = std::make_unique<Generator>(Seed(static_cast<uint64_t>(ms), ++gThreadsSeen));
+        // The engine's clock, so a repeatable run (a replay) shuffles the same way every time.
+        Local = std::make_unique<Generator>(Seed(Time::monotonicMilliseconds(), ++gThreadsSeen));
     }
     return *Local;
 }
