@@ -1,0 +1,163 @@
+// hayride-tools check-content on a small assets folder with one level, clean
+// and then broken one way at a time; each break must be reported with its
+// place, and only that one.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "ProcessRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// A copy of the fixture assets folder in the temp folder, edited by one case.
+class ContentFixture {
+public:
+    explicit ContentFixture(const std::string& name)
+        : dir_(fs::temp_directory_path() / ("hayride-content-" + std::to_string(::getpid()) + "-" + name)) {
+        fs::remove_all(dir_);
+        fs::copy(fs::path(HAYRIDE_TEST_DIR) / "tools/fixtures/content", dir_, fs::copy_options::recursive);
+        std::ifstream(dir_ / "scenes/Ridge.json") >> scene_;
+    }
+    ~ContentFixture() { fs::remove_all(dir_); }
+
+    const fs::path& dir() const { return dir_; }
+    // A root object of the level scene, by name.
+    json& Root(const std::string& name) {
+        for (json& obj : scene_["objects"]) {
+            if (obj.value("name", "") == name) return obj;
+        }
+        throw std::runtime_error("no root object " + name);
+    }
+    json& Child(const std::string& root, size_t index) { return Root(root)["children"][index]; }
+    void RemoveComponents(json& obj) { obj.erase("components"); }
+    void Write(const std::string& relative, const std::string& text) { std::ofstream(dir_ / relative) << text; }
+
+    ProcessResult Run() {
+        std::ofstream(dir_ / "scenes/Ridge.json") << scene_.dump(2);
+        return RunProcess({"env", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ALSOFT_DRIVERS=null",
+                           HAYRIDE_TOOLS_EXE, "check-content", dir_.string()});
+    }
+
+private:
+    fs::path dir_;
+    json scene_;
+};
+
+int Count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+TEST(CheckContentTool, PassesTheCleanFixture) {
+    ContentFixture fixture("clean");
+    ProcessResult run = fixture.Run();
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find(": ok, 1 level scenes"), std::string::npos) << run.out;
+    // The quest not listed as implemented is noted, not counted as a problem.
+    EXPECT_NE(run.out.find("1 quests of the level table are not in implementedScenes"), std::string::npos) << run.out;
+}
+
+struct BrokenCase {
+    const char* name;
+    std::function<void(ContentFixture&)> breakIt;
+    std::string expected;  // a problem line must contain this
+    int problems = 1;
+};
+
+TEST(CheckContentTool, ReportsEachKindOfProblemWithItsPlace) {
+    const std::string scene = "scenes/Ridge.json: ";
+    const std::vector<BrokenCase> cases = {
+        {"vehicle", [](ContentFixture& f) { f.Root("Player")["tag"] = "Untagged"; },
+         scene + "Player: no vehicle: no object tagged \"Player\" holds a CarController"},
+        {"zone", [](ContentFixture& f) { f.Root("ZonaConst")["tag"] = "Untagged"; },
+         scene + "ZonaConst: no construction zone"},
+        {"order",
+         [](ContentFixture& f) {
+             f.Root("Checkpoints")["children"].push_back(
+                 json{{"name", "Check1"}, {"position", {12, 0, 0}}, {"components", json::array({json{{"type", "CheckPointTrigger"}}})}});
+             f.Write("resources/pistas/Ridge-2.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
+         },
+         scene + "Checkpoints/Check1: checkpoint at x=12 is not right of Checkpoints/Check0 (x=30)"},
+        {"not a checkpoint", [](ContentFixture& f) { f.RemoveComponents(f.Child("Checkpoints", 0)); },
+         scene + "Checkpoints/Check0: child of the checkpoint list without a CheckPointTrigger"},
+        {"goal", [](ContentFixture& f) { f.RemoveComponents(f.Root("Goal")); }, scene + "(scene): no goal"},
+        {"hud", [](ContentFixture& f) { f.Root("HUD")["components"] = json::array(); }, scene + "(scene): no HUD"},
+        {"victory", [](ContentFixture& f) { f.RemoveComponents(f.Root("Victory")); },
+         scene + "(scene): no victory screen"},
+        {"defeat", [](ContentFixture& f) { f.RemoveComponents(f.Root("Defeat")); }, scene + "(scene): no defeat screen"},
+        {"camera", [](ContentFixture& f) { f.Root("Main Camera")["tag"] = "Untagged"; },
+         scene + "(scene): no camera"},
+        {"camera target", [](ContentFixture& f) { f.Root("View")["components"][0]["Follow"] = "Goal"; },
+         scene + "(scene): the camera follows no part of the vehicle"},
+        {"pedals",
+         [](ContentFixture& f) {
+             f.RemoveComponents(f.Child("HUD", 0));
+             f.Root("GameManager")["components"][0].erase("carInput");
+         },
+         scene + "(scene): no pedals", 2},
+        {"marker", [](ContentFixture& f) { f.Root("GameManager")["components"][0].erase("endPoint"); },
+         scene + "GameManager: endPoint is not set"},
+        {"cargo template",
+         [](ContentFixture& f) {
+             f.Write("resources/Level/Levels.csv",
+                     "idQuest,character,prerequisites,timeToQuest,cargoToPass,cargoType\nRidge,0,,0,2,3\n");
+         },
+         "resources/Level/Levels.csv:2: Ridge: cargo template \"Cargamentos/3\" does not exist"},
+        {"hint picture", [](ContentFixture& f) { fs::remove(f.dir() / "resources/pistas/Ridge-1.svg"); },
+         scene + "Checkpoints: stretch 1 has no hint picture \"pistas/Ridge-1\""},
+        {"text key", [](ContentFixture& f) { f.Child("HUD", 1)["components"][0]["textCode"] = "farewell"; },
+         scene + "HUD/Title: text key \"farewell\" is not in"},
+        {"quest without scene",
+         [](ContentFixture& f) {
+             f.Write("resources/Managers/GeneralManager.prefab",
+                     R"({"name": "GeneralManager", "components": [{"type": "GeneralManager", "implementedScenes": ["Ridge", "Later"]}]})");
+             f.Write("resources/Cargamentos/1.prefab", R"({"name": "Cans"})");
+         },
+         "resources/Level/Levels.csv:3: quest Later has no scene"},
+        {"piece beyond the end", [](ContentFixture& f) { f.Child("ZonaConst", 0)["position"] = {75, 1, 0}; },
+         scene + "ZonaConst/Plank: piece at x=75 lies outside every stretch (start x=0, end x=60)"},
+        {"piece outside the zone",
+         [](ContentFixture& f) {
+             json piece = f.Child("ZonaConst", 0);
+             piece["position"] = {-10, 1, 0};
+             f.Root("Goal")["children"] = json::array({piece});
+             f.Root("ZonaConst").erase("children");
+         },
+         scene + "Goal/Plank: piece outside the construction zone ZonaConst"},
+        {"unreadable scene", [](ContentFixture& f) { f.Root("Goal")["components"] = json::array({json{{"type", "NoSuchPart"}}}); },
+         "Ridge.json"},
+    };
+    for (const BrokenCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ContentFixture fixture(std::string("case-") + std::to_string(&c - cases.data()));
+        c.breakIt(fixture);
+        ProcessResult run = fixture.Run();
+        EXPECT_EQ(run.status, 1) << run.out << run.err;
+        EXPECT_NE(run.out.find(c.expected), std::string::npos) << run.out;
+        const int lines = Count(run.out, "\n") - Count(run.out, "note: ");
+        EXPECT_EQ(lines, c.problems + 1) << "the problems and the summary:\n" << run.out;
+        const std::string summary = ": " + std::to_string(c.problems) + (c.problems == 1 ? " problem\n" : " problems\n");
+        EXPECT_NE(run.out.find(summary), std::string::npos) << run.out;
+    }
+}
+
+TEST(CheckContentTool, RefusesBadUsage) {
+    EXPECT_EQ(RunProcess({HAYRIDE_TOOLS_EXE, "check-content", "a", "b"}).status, 2);
+    EXPECT_EQ(RunProcess({HAYRIDE_TOOLS_EXE, "check-content", "--fast"}).status, 2);
+    ProcessResult notAssets = RunProcess({HAYRIDE_TOOLS_EXE, "check-content", HAYRIDE_TEST_DIR});
+    EXPECT_EQ(notAssets.status, 2);
+    EXPECT_NE(notAssets.err.find("is no assets folder"), std::string::npos) << notAssets.err;
+}
+
+}  // namespace

@@ -1,0 +1,387 @@
+// hayride-tools check-content [ASSETS_DIR]: loads every level scene of the
+// level table that the build lists as implemented, without running it, and
+// reports what would break the level in play: a required object that is
+// missing, a cargo template or hint picture that does not exist, a text key
+// the text table lacks, a listed quest without a scene, a piece outside every
+// stretch. One line per problem, naming the file and the object path.
+// Exit 1 when there is any, 0 when the content is clean, 2 for bad usage.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ToolRegistry.h"
+#include "construction/DragableItem.h"
+#include "level/CheckPointTrigger.h"
+#include "level/DefeatController.h"
+#include "level/GameHudController.h"
+#include "level/GameManager.h"
+#include "level/VictoryController.h"
+#include "level/VictoryPoint.h"
+#include "localization/SetText.h"
+#include "localization/Texts.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/VirtualCamera.h"
+#include "platform/scene/Resources.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneError.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/schema/FieldTraits.h"
+#include "progression/GeneralManager.h"
+#include "progression/LevelTable.h"
+#include "vehicle/CarController.h"
+#include "vehicle/CarInput.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every object of a loaded scene, active or not, in hierarchy order.
+std::vector<GameObject*> AllObjects(const Scene& scene) {
+    std::vector<GameObject*> all;
+    for (GameObject* root : scene.GetRootGameObjects()) root->CollectHierarchy(true, all);
+    return all;
+}
+
+template <class T>
+std::vector<T*> ComponentsOf(const std::vector<GameObject*>& objects) {
+    std::vector<T*> found;
+    for (GameObject* obj : objects) {
+        for (T* c : obj->GetComponents<T>()) found.push_back(c);
+    }
+    return found;
+}
+
+bool IsUnder(const GameObject* obj, const GameObject* ancestor) {
+    for (const GameObject* at = obj; at; at = at->parentObject()) {
+        if (at == ancestor) return true;
+    }
+    return false;
+}
+
+std::string Number(float x) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", x);
+    return text;
+}
+
+class ContentCheck {
+public:
+    explicit ContentCheck(fs::path assets) : assets_(std::move(assets)) {}
+
+    int Run() {
+        const std::optional<LevelTable> table = ReadTable();
+        const std::unique_ptr<Texts::Texts> texts = ReadTexts();
+        const std::vector<std::string> implemented = ImplementedScenes();
+        if (!table) return Finish(0);
+
+        std::set<std::string> ids;
+        int checked = 0;
+        int waiting = 0;
+        for (const LevelTable::Row& row : table->rows()) {
+            ids.insert(row.id);
+            if (std::find(implemented.begin(), implemented.end(), row.id) == implemented.end()) {
+                ++waiting;
+                continue;
+            }
+            const std::string place = tableFile_ + ":" + std::to_string(row.line);
+            if (!Resources::Find("Cargamentos/" + std::to_string(row.cargoType), {".prefab"})) {
+                Report(place, row.id + ": cargo template \"Cargamentos/" + std::to_string(row.cargoType) +
+                                  "\" does not exist");
+            }
+            if (!SceneManager::SceneExists(row.id)) {
+                Report(place, "quest " + row.id + " has no scene (" + (assets_ / "scenes" / (row.id + ".json")).string() +
+                                  ")");
+                continue;
+            }
+            CheckScene(row, texts.get());
+            ++checked;
+        }
+        for (const std::string& name : implemented) {
+            if (!ids.count(name)) {
+                Report(managerFile_, "implementedScenes: \"" + name + "\" is no quest of the level table");
+            }
+        }
+        if (waiting > 0) {
+            std::printf("note: %d quests of the level table are not in implementedScenes yet\n", waiting);
+        }
+        return Finish(checked);
+    }
+
+private:
+    void Report(const std::string& place, const std::string& message) {
+        std::printf("%s: %s\n", place.c_str(), message.c_str());
+        ++problems_;
+    }
+    void Report(const std::string& file, const std::string& object, const std::string& message) {
+        Report(file + ": " + object, message);
+    }
+    void Report(const std::string& file, const GameObject* obj, const std::string& message) {
+        Report(file, ObjectPath(obj), message);
+    }
+
+    int Finish(int checked) {
+        if (problems_ > 0) {
+            std::printf("%s: %d %s\n", assets_.string().c_str(), problems_, problems_ == 1 ? "problem" : "problems");
+            return 1;
+        }
+        std::printf("%s: ok, %d level scenes\n", assets_.string().c_str(), checked);
+        return 0;
+    }
+
+    std::optional<LevelTable> ReadTable() {
+        tableFile_ = (assets_ / "resources/Level/Levels.csv").string();
+        auto text = Resources::ReadFile(tableFile_);
+        if (!text) {
+            Report(tableFile_, "the level table cannot be read");
+            return std::nullopt;
+        }
+        LevelTable table = LevelTable::Parse(*text);
+        for (const auto& problem : table.problems()) {
+            std::printf("%s\n", problem.Text(tableFile_).c_str());
+            ++problems_;
+        }
+        return table;
+    }
+
+    std::unique_ptr<Texts::Texts> ReadTexts() {
+        textsFile_ = (assets_ / "resources/Texts.csv").string();
+        auto asset = Resources::LoadText("Texts");
+        if (!asset) {
+            Report(textsFile_, "the text table cannot be read");
+            return nullptr;
+        }
+        auto texts = std::make_unique<Texts::Texts>(*asset);
+        if (!texts->Built()) {
+            Report(textsFile_, texts->Error());
+            return nullptr;
+        }
+        return texts;
+    }
+
+    // The quest ids the game opens a scene for, from the persistent managers' prefab.
+    std::vector<std::string> ImplementedScenes() {
+        managerFile_ = (Resources::ResourceRoot() / "Managers/GeneralManager.prefab").string();
+        try {
+            if (GameObject* managers = SceneManager::LoadPrefab("Managers/GeneralManager")) {
+                if (auto* general = managers->GetComponent<GeneralManager>()) return general->implementedScenes;
+            }
+        } catch (const SceneError& error) {
+            std::printf("%s\n", error.what());
+            ++problems_;
+            return {};
+        }
+        Report(managerFile_, "no GeneralManager; no level scene is listed as implemented");
+        return {};
+    }
+
+    void CheckScene(const LevelTable::Row& row, const Texts::Texts* texts) {
+        const fs::path file = SceneManager::SceneFile(row.id);
+        const std::string name = file.string();
+        Scene scene(row.id, -1, false);  // dormant: nothing of the level runs
+        try {
+            SceneLoader::LoadInto(file, scene);
+        } catch (const SceneError& error) {
+            // The loader's message names the file, the object and the field.
+            std::printf("%s\n", error.what());
+            ++problems_;
+            return;
+        }
+        const std::vector<GameObject*> all = AllObjects(scene);
+        GameManager* gm = ComponentsOf<GameManager>(all).empty() ? nullptr : ComponentsOf<GameManager>(all).front();
+        if (!gm) Report(name, "(scene)", "no level controller (GameManager)");
+
+        CheckVehicle(name, all, gm);
+        const GameObject* zone = CheckZone(name, all);
+        const std::vector<CheckPointTrigger*> checkpoints = CheckCheckpoints(name, all, gm);
+        CheckRequired(name, all, gm);
+        CheckHints(name, row.id, gm, checkpoints.size());
+        if (texts) CheckTextKeys(name, all, *texts);
+        CheckPieces(name, all, gm, zone);
+    }
+
+    void CheckVehicle(const std::string& name, const std::vector<GameObject*>& all, const GameManager* gm) {
+        const bool found = std::any_of(all.begin(), all.end(), [](const GameObject* obj) {
+            return obj->CompareTag("Player") && obj->GetComponentInChildren<CarController>(true);
+        });
+        if (!found) Report(name, "Player", "no vehicle: no object tagged \"Player\" holds a CarController");
+        if (gm && !gm->carController) Report(name, gm->gameObject(), "carController is not set");
+    }
+
+    const GameObject* CheckZone(const std::string& name, const std::vector<GameObject*>& all) {
+        for (const GameObject* obj : all) {
+            if (obj->CompareTag("ZonaConst")) return obj;
+        }
+        Report(name, "ZonaConst", "no construction zone (an object tagged \"ZonaConst\")");
+        return nullptr;
+    }
+
+    // The checkpoints of the level's list in list order, each reported when it is
+    // no checkpoint, out of track order or outside the start and end markers.
+    std::vector<CheckPointTrigger*> CheckCheckpoints(const std::string& name, const std::vector<GameObject*>& all,
+                                                     const GameManager* gm) {
+        std::vector<CheckPointTrigger*> listed;
+        const GameObject* list = gm ? gm->_checkpointList.get() : nullptr;
+        if (gm && !list) Report(name, gm->gameObject(), "_checkpointList is not set (the parent of the checkpoints)");
+        if (list) {
+            const Transform* parent = list->transform();
+            for (int i = 0; i < parent->childCount(); ++i) {
+                GameObject* child = parent->GetChild(i)->gameObject();
+                if (auto* checkpoint = child->GetComponent<CheckPointTrigger>()) {
+                    listed.push_back(checkpoint);
+                } else {
+                    Report(name, child, "child of the checkpoint list without a CheckPointTrigger");
+                }
+            }
+        }
+        for (size_t i = 1; i < listed.size(); ++i) {
+            const float before = listed[i - 1]->transform()->position().x;
+            const float x = listed[i]->transform()->position().x;
+            if (x <= before) {
+                Report(name, listed[i]->gameObject(),
+                       "checkpoint at x=" + Number(x) + " is not right of " + ObjectPath(listed[i - 1]->gameObject()) +
+                           " (x=" + Number(before) + "); checkpoints go in track order, left to right");
+            }
+        }
+        if (listed.size() > 2) {
+            Report(name, list, "more than two checkpoints; the HUD has timers for three stretches");
+        }
+        for (CheckPointTrigger* checkpoint : ComponentsOf<CheckPointTrigger>(all)) {
+            if (std::find(listed.begin(), listed.end(), checkpoint) == listed.end() && list) {
+                Report(name, checkpoint->gameObject(), "checkpoint outside the checkpoint list; play never counts it");
+            }
+        }
+        if (gm && gm->startPoint && gm->endPoint) {
+            const float start = gm->startPoint->position().x;
+            const float end = gm->endPoint->position().x;
+            for (CheckPointTrigger* checkpoint : listed) {
+                const float x = checkpoint->transform()->position().x;
+                if (x <= start || x >= end) {
+                    Report(name, checkpoint->gameObject(),
+                           "checkpoint at x=" + Number(x) + " is not between the start (x=" + Number(start) +
+                               ") and the end (x=" + Number(end) + ")");
+                }
+            }
+        }
+        return listed;
+    }
+
+    // The goal, the markers, the HUD, both result screens, the camera and the pedals.
+    void CheckRequired(const std::string& name, const std::vector<GameObject*>& all, const GameManager* gm) {
+        if (ComponentsOf<VictoryPoint>(all).empty()) Report(name, "(scene)", "no goal (VictoryPoint)");
+        if (ComponentsOf<GameHudController>(all).empty()) Report(name, "(scene)", "no HUD (GameHudController)");
+        if (ComponentsOf<VictoryController>(all).empty()) {
+            Report(name, "(scene)", "no victory screen (VictoryController)");
+        }
+        if (ComponentsOf<DefeatController>(all).empty()) {
+            Report(name, "(scene)", "no defeat screen (DefeatController)");
+        }
+        if (ComponentsOf<CarInput>(all).empty()) Report(name, "(scene)", "no pedals (CarInput)");
+        CheckCamera(name, all);
+        if (!gm) return;
+        const GameObject* at = gm->gameObject();
+        if (!gm->startPoint) Report(name, at, "startPoint is not set (the start marker)");
+        if (!gm->endPoint) Report(name, at, "endPoint is not set (the end marker)");
+        if (!gm->_HUD) Report(name, at, "_HUD is not set (the level HUD's root)");
+        if (!gm->victoryMenu) Report(name, at, "victoryMenu is not set (the victory screen)");
+        if (!gm->failHud) Report(name, at, "failHud is not set (the defeat screen)");
+        if (!gm->carInput) Report(name, at, "carInput is not set (the pedals)");
+        if (!gm->ZonaConstrucciones) Report(name, at, "ZonaConstrucciones is not set (the construction zone)");
+    }
+
+    // The level is seen through the rendering camera, tagged "MainCamera", showing a
+    // virtual camera that follows a part of the vehicle.
+    void CheckCamera(const std::string& name, const std::vector<GameObject*>& all) {
+        const bool rendering = std::any_of(all.begin(), all.end(), [](const GameObject* obj) {
+            return obj->CompareTag("MainCamera") && obj->GetComponent<Camera>();
+        });
+        if (!rendering) Report(name, "(scene)", "no camera: no object tagged \"MainCamera\" with a Camera");
+        bool follows = false;
+        for (const VirtualCamera* view : ComponentsOf<VirtualCamera>(all)) {
+            const Transform* target = view->Follow.get();
+            if (target && target->gameObject()->GetComponentInParent<CarController>()) follows = true;
+            for (const GameObject* obj : all) {
+                if (target && obj->CompareTag("Player") && IsUnder(target->gameObject(), obj)) follows = true;
+            }
+        }
+        if (rendering && !follows) Report(name, "(scene)", "the camera follows no part of the vehicle (a VirtualCamera's Follow)");
+    }
+
+    void CheckHints(const std::string& name, const std::string& id, const GameManager* gm, size_t checkpoints) {
+        for (size_t stretch = 0; stretch <= checkpoints; ++stretch) {
+            const std::string path = GameHudController::HintPath(id, static_cast<int>(stretch));
+            if (!Resources::Find(path, {".png", ".svg"})) {
+                const std::string place = gm && gm->_checkpointList ? ObjectPath(gm->_checkpointList.get()) : "(scene)";
+                Report(name + ": " + place,
+                       "stretch " + std::to_string(stretch) + " has no hint picture \"" + path + "\"");
+            }
+        }
+    }
+
+    void CheckTextKeys(const std::string& name, const std::vector<GameObject*>& all, const Texts::Texts& texts) {
+        for (const SetText* text : ComponentsOf<SetText>(all)) {
+            if (!text->textCode.empty() && !texts.Contains(text->textCode)) {
+                Report(name, text->gameObject(), "text key \"" + text->textCode + "\" is not in " + textsFile_);
+            }
+        }
+    }
+
+    // A piece belongs to the construction zone and lies between the start and end
+    // markers, so in one of the stretches the checkpoints cut that span into.
+    void CheckPieces(const std::string& name, const std::vector<GameObject*>& all, const GameManager* gm,
+                     const GameObject* zone) {
+        const bool markers = gm && gm->startPoint && gm->endPoint;
+        for (const DragableItem* piece : ComponentsOf<DragableItem>(all)) {
+            const GameObject* obj = piece->gameObject();
+            if (zone && obj->parentObject() != zone) {
+                Report(name, obj, "piece outside the construction zone " + ObjectPath(zone));
+            }
+            if (!markers) continue;
+            const float x = obj->transform()->position().x;
+            const float start = gm->startPoint->position().x;
+            const float end = gm->endPoint->position().x;
+            if (x < start || x > end) {
+                Report(name, obj,
+                       "piece at x=" + Number(x) + " lies outside every stretch (start x=" + Number(start) +
+                           ", end x=" + Number(end) + ")");
+            }
+        }
+    }
+
+    fs::path assets_;
+    std::string tableFile_, textsFile_, managerFile_;
+    int problems_ = 0;
+};
+
+int RunCheckContent(const std::vector<std::string>& args) {
+    if (args.size() > 1 || (!args.empty() && (args[0].empty() || args[0][0] == '-'))) {
+        std::fprintf(stderr, "usage: hayride-tools check-content [ASSETS_DIR]\n");
+        return 2;
+    }
+    const fs::path assets = args.empty() ? Resources::AssetRoot() : fs::path(args[0]);
+    std::error_code error;
+    if (!fs::is_directory(assets / "scenes", error) || !fs::is_directory(assets / "resources", error)) {
+        std::fprintf(stderr, "hayride-tools check-content: '%s' is no assets folder (no scenes/ and resources/)\n",
+                     assets.string().c_str());
+        return 2;
+    }
+    Resources::SetAssetRoot(assets);
+    Log::SetEcho(false);
+    Engine engine;
+    return ContentCheck(assets).Run();
+}
+
+}  // namespace
+
+static const ToolRegistration reg("check-content",
+                                  "[ASSETS_DIR]  check every implemented level scene for missing or broken content",
+                                  RunCheckContent);
