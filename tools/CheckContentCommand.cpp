@@ -16,6 +16,7 @@
 
 #include "ToolRegistry.h"
 #include "construction/DragableItem.h"
+#include "construction/ItemRecharger.h"
 #include "level/CheckPointTrigger.h"
 #include "level/DefeatController.h"
 #include "level/GameHudController.h"
@@ -197,8 +198,12 @@ private:
             return;
         }
         const std::vector<GameObject*> all = AllObjects(scene);
-        GameManager* gm = ComponentsOf<GameManager>(all).empty() ? nullptr : ComponentsOf<GameManager>(all).front();
+        const std::vector<GameManager*> managers = ComponentsOf<GameManager>(all);
+        GameManager* gm = managers.empty() ? nullptr : managers.front();
         if (!gm) Report(name, "(scene)", "no level controller (GameManager)");
+        for (size_t i = 1; i < managers.size(); ++i) {
+            Report(name, managers[i]->gameObject(), "a second level controller (GameManager); play uses only one");
+        }
 
         CheckVehicle(name, all, gm);
         const GameObject* zone = CheckZone(name, all);
@@ -336,12 +341,20 @@ private:
     }
 
     // A piece belongs to the construction zone and lies between the start and end
-    // markers, so in one of the stretches the checkpoints cut that span into.
+    // markers, so in one of the stretches the checkpoints cut that span into. A piece
+    // waiting in a supply slot's holder is not on the track yet.
     void CheckPieces(const std::string& name, const std::vector<GameObject*>& all, const GameManager* gm,
                      const GameObject* zone) {
         const bool markers = gm && gm->startPoint && gm->endPoint;
+        std::vector<const GameObject*> holders;
+        for (const ItemRecharger* slot : ComponentsOf<ItemRecharger>(all)) {
+            if (slot->holder) holders.push_back(slot->holder->gameObject());
+        }
         for (const DragableItem* piece : ComponentsOf<DragableItem>(all)) {
             const GameObject* obj = piece->gameObject();
+            if (std::any_of(holders.begin(), holders.end(), [&](const GameObject* h) { return IsUnder(obj, h); })) {
+                continue;
+            }
             if (zone && obj->parentObject() != zone) {
                 Report(name, obj, "piece outside the construction zone " + ObjectPath(zone));
             }

@@ -64,7 +64,8 @@ TEST(CheckContentTool, PassesTheCleanFixture) {
     ProcessResult run = fixture.Run();
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_NE(run.out.find(": ok, 1 level scenes"), std::string::npos) << run.out;
-    // The quest not listed as implemented is noted, not counted as a problem.
+    // The piece waiting in the supply slot's holder, far beyond the end, is not on the track yet;
+    // the quest not listed as implemented is noted, not counted as a problem.
     EXPECT_NE(run.out.find("1 quests of the level table are not in implementedScenes"), std::string::npos) << run.out;
 }
 
@@ -106,6 +107,13 @@ TEST(CheckContentTool, ReportsEachKindOfProblemWithItsPlace) {
              f.Root("GameManager")["components"][0].erase("carInput");
          },
          scene + "(scene): no pedals", 2},
+        {"no controller", [](ContentFixture& f) { f.RemoveComponents(f.Root("GameManager")); },
+         scene + "(scene): no level controller (GameManager)"},
+        {"second controller",
+         [](ContentFixture& f) {
+             f.Root("Goal")["children"] = json::array({json{{"name", "Spare"}, {"components", json::array({json{{"type", "GameManager"}}})}}});
+         },
+         scene + "Goal/Spare: a second level controller"},
         {"marker", [](ContentFixture& f) { f.Root("GameManager")["components"][0].erase("endPoint"); },
          scene + "GameManager: endPoint is not set"},
         {"cargo template",
