@@ -14,6 +14,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/mesh/Mesh.h"
 #include "platform/scene/Resources.h"
+#include "platform/schema/JsonReader.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
@@ -55,11 +56,9 @@ void CheckKeys(const json& j, const std::string& path, std::span<const std::stri
 }
 
 float ReadFinite(const json& j, const std::string& path) {
-    // Checked as a double: a value past the float range must not be narrowed.
-    if (!j.is_number() || !(std::abs(j.get<double>()) <= std::numeric_limits<float>::max())) {
-        Expected(path, "a finite number", j);
-    }
-    return static_cast<float>(j.get<double>());
+    const auto f = JsonReader::Float(j);
+    if (!f) Expected(path, "a finite number", j);
+    return *f;
 }
 
 Vector3 ReadVector3(const json& j, const std::string& path) {
@@ -149,17 +148,19 @@ GameObject* CombineFileReader::Parse(const std::string& text, const std::string&
                                      std::string& error) {
     json doc;
     try {
-        doc = json::parse(text);
-    } catch (const json::exception& e) {
-        // what() starts with the library's own tag; the rest says what and where.
-        const std::string what = e.what();
-        error = file + ": not valid JSON: " + what.substr(what.find("] ") + 2);
+        doc = JsonReader::Parse(text, file);
+    } catch (const JsonError& e) {
+        error = e.what();
         return nullptr;
     }
     CombineFileReader reader(std::filesystem::path(file).parent_path());
     GameObject* parent = GameObject::Create("GameObject");
     try {
-        reader.ReadObject(doc, "$", *parent, true);
+        JsonReader::Guard(file, [&] { reader.ReadObject(doc, "$", *parent, true); });
+    } catch (const JsonError& e) {
+        Object::DestroyImmediate(parent);
+        error = e.what();
+        return nullptr;
     } catch (const FieldError& e) {
         Object::DestroyImmediate(parent);
         error = file + ": " + e.what();

@@ -4,21 +4,9 @@
 
 #include "platform/mesh/NumberText.h"
 #include "platform/scene/Resources.h"
+#include "platform/schema/JsonReader.h"
 
 namespace {
-
-std::optional<float> JsonCoordinate(const nlohmann::json& value) {
-    if (!value.is_number()) return std::nullopt;
-    float f = value.get<float>();
-    if (!std::isfinite(f)) return std::nullopt;
-    return f;
-}
-
-// Enough of a bad element to recognise it in the file.
-std::string Shown(const nlohmann::json& value) {
-    std::string text = value.dump();
-    return text.size() <= 40 ? text : text.substr(0, 37) + "...";
-}
 
 }  // namespace
 
@@ -85,11 +73,9 @@ std::optional<std::vector<Vector2>> OutlineReader::FromJson(const std::string& t
                                                             std::string& error) {
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        // what() starts with the library's own tag; the rest says line and column.
-        std::string what = e.what();
-        error = file + ": not valid JSON: " + what.substr(what.find("] ") + 2);
+        doc = JsonReader::Parse(text, file);
+    } catch (const JsonError& e) {
+        error = e.what();
         return std::nullopt;
     }
     if (!doc.is_array()) {
@@ -102,11 +88,11 @@ std::optional<std::vector<Vector2>> OutlineReader::FromJson(const std::string& t
         const auto& pair = doc[i];
         std::optional<float> x, y;
         if (pair.is_array() && pair.size() == 2) {
-            x = JsonCoordinate(pair[0]);
-            y = JsonCoordinate(pair[1]);
+            x = JsonReader::Float(pair[0]);
+            y = JsonReader::Float(pair[1]);
         }
         if (!x || !y) {
-            error = file + ": element " + std::to_string(i) + " is " + Shown(pair) +
+            error = file + ": element " + std::to_string(i) + " is " + JsonReader::Excerpt(pair) +
                     ", not an [x, y] pair of finite numbers";
             return std::nullopt;
         }

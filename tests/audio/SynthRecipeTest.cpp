@@ -2,6 +2,8 @@
 // the file and the JSON path.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -103,7 +105,7 @@ TEST(SynthRecipe, NoteNames) {
 
 TEST(SynthRecipe, FaultsNameTheFileAndPath) {
     const std::pair<std::string, std::string> cases[] = {
-        {R"({"clips": )", "recipes.json: invalid JSON: "},
+        {R"({"clips": )", "recipes.json: line 1, column 11: invalid JSON: "},
         {R"([1, 2])", "recipes.json: expected an object"},
         {R"({"clip": {}})", "recipes.json: missing field \"clips\""},
         {R"({"clips": {}, "sampleRate": 48000})", "recipes.json: sampleRate: expected 44100 or 22050"},

@@ -138,9 +138,9 @@ TEST_F(CombineCli, BadFilesAndArgumentsGetStatusTwo) {
     }
     Run run = Combine({garbled.string()});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err.rfind("hayride-tools combine: " + garbled.string() + ": not valid JSON: ", 0), 0u)
+    EXPECT_EQ(run.err.rfind("hayride-tools combine: " + garbled.string() + ": line 1, column ", 0), 0u)
         << run.err;
-    EXPECT_NE(run.err.find("line 1, column"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("invalid JSON: "), std::string::npos) << run.err;
 }
 
 }  // namespace

@@ -128,9 +128,9 @@ TEST_F(MeshToolsCli, BadInputGetsOneErrorLineAndStatusTwo) {
     }
     ToolRun run = Tools("extrude --in '" + garbled.string() + "'");
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err.rfind("hayride-tools extrude: " + garbled.string() + ": not valid JSON: ", 0), 0u)
+    EXPECT_EQ(run.err.rfind("hayride-tools extrude: " + garbled.string() + ": line 1, column ", 0), 0u)
         << run.err;
-    EXPECT_NE(run.err.find("line 1, column"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("invalid JSON: "), std::string::npos) << run.err;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "audio/synth/RecipeNode.h"
 
+#include <nlohmann/json.hpp>
+
 namespace synth {
 
 namespace {

@@ -8,6 +8,9 @@
 #include <sstream>
 
 #include "audio/synth/Pitch.h"
+#include "platform/schema/JsonReader.h"
+
+#include <nlohmann/json.hpp>
 
 namespace synth {
 
@@ -77,14 +80,14 @@ std::vector<ClipRecipe> RecipeReader::ReadFile(const std::filesystem::path& file
 }
 
 std::vector<ClipRecipe> RecipeReader::Parse(std::string_view text, const std::string& file) {
-    nlohmann::json document;
     try {
-        document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        std::string what = e.what();
-        auto bracket = what.find("] ");
-        throw RecipeError(file + ": invalid JSON: " + (bracket == std::string::npos ? what : what.substr(bracket + 2)));
+        return JsonReader::Guard(file, [&] { return ReadDocument(JsonReader::Parse(text, file), file); });
+    } catch (const JsonError& e) {
+        throw RecipeError(e.what());
     }
+}
+
+std::vector<ClipRecipe> RecipeReader::ReadDocument(const nlohmann::json& document, const std::string& file) {
     RecipeNode root(document, file, "");
     int rate = 44100;
     if (auto node = root.OptionalField("sampleRate")) {

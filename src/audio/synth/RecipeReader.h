@@ -22,6 +22,7 @@ public:
 
 private:
     static std::vector<ClipRecipe> ReadFile(const std::filesystem::path& file);
+    static std::vector<ClipRecipe> ReadDocument(const nlohmann::json& document, const std::string& file);
     static ClipRecipe ReadClip(RecipeNode node, const std::string& name, int fileRate);
     static void CheckClipLength(const RecipeNode& node, const ClipRecipe& clip);
     static Layer ReadLayer(RecipeNode node, const ClipRecipe& clip);

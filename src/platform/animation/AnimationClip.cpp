@@ -34,10 +34,13 @@ Vector2 KeyValue(const nlohmann::json& v, AnimatedProperty p, const std::string&
         case AnimatedProperty::Alpha:
         case AnimatedProperty::Rotation: return {J::Number(v, where), 0};
         case AnimatedProperty::Scale:
-            if (v.is_number()) return {v.get<float>(), v.get<float>()};
+            if (v.is_number()) {
+                const float s = J::Number(v, where);
+                return {s, s};
+            }
             [[fallthrough]];
         case AnimatedProperty::AnchoredPosition:
-            if (!v.is_array() || v.size() != 2) J::Fail(where, "expected [x, y], got " + v.dump());
+            if (!v.is_array() || v.size() != 2) J::Fail(where, "expected [x, y], got " + JsonReader::Excerpt(v));
             return {J::Number(v[0], where), J::Number(v[1], where)};
     }
     return {};
@@ -126,7 +129,7 @@ std::shared_ptr<const AnimationClip> AnimationClip::Load(const std::string& path
     static std::map<std::string, std::shared_ptr<const AnimationClip>> cache;
     const std::string key = J::ResourceFile(path, "animation clip");
     if (auto it = cache.find(key); it != cache.end()) return it->second;
-    auto clip = std::make_shared<const AnimationClip>(FromJson(J::ReadFile(key), path, key));
+    auto clip = std::make_shared<const AnimationClip>(J::Guard(key, [&] { return FromJson(J::ReadFile(key), path, key); }));
     cache[key] = clip;
     return clip;
 }

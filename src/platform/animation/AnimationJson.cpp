@@ -1,6 +1,7 @@
 #include "platform/animation/AnimationJson.h"
 
 #include "platform/scene/Resources.h"
+#include "platform/schema/JsonReader.h"
 #include "platform/animation/AnimationError.h"
 
 void AnimationJson::Fail(const std::string& where, const std::string& what) { throw AnimationError(where + ": " + what); }
@@ -11,17 +12,18 @@ const AnimationJson::json& AnimationJson::Member(const json& object, const char*
 }
 
 float AnimationJson::Number(const json& j, const std::string& where) {
-    if (!j.is_number()) Fail(where, "expected a number, got " + j.dump());
-    return j.get<float>();
+    const auto f = JsonReader::Float(j);
+    if (!f) Fail(where, "expected a number, got " + JsonReader::Excerpt(j));
+    return *f;
 }
 
 std::string AnimationJson::String(const json& j, const std::string& where) {
-    if (!j.is_string()) Fail(where, "expected a string, got " + j.dump());
+    if (!j.is_string()) Fail(where, "expected a string, got " + JsonReader::Excerpt(j));
     return j.get<std::string>();
 }
 
 bool AnimationJson::Bool(const json& j, const std::string& where) {
-    if (!j.is_boolean()) Fail(where, "expected true or false, got " + j.dump());
+    if (!j.is_boolean()) Fail(where, "expected true or false, got " + JsonReader::Excerpt(j));
     return j.get<bool>();
 }
 
@@ -44,8 +46,8 @@ AnimationJson::json AnimationJson::ReadFile(const std::string& file) {
     auto text = Resources::ReadFile(file);
     if (!text) Fail(file, "cannot be read");
     try {
-        return json::parse(*text);
-    } catch (const json::parse_error& e) {
-        Fail(file, std::string("not valid JSON: ") + e.what());
+        return JsonReader::Parse(*text, file);
+    } catch (const JsonError& e) {
+        throw AnimationError(e.what());
     }
 }

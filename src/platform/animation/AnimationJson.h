@@ -5,6 +5,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/animation/AnimationError.h"
+#include "platform/schema/JsonReader.h"
+
 class AnimationJson {
 public:
     using json = nlohmann::json;
@@ -20,4 +23,13 @@ public:
     static std::string ResourceFile(const std::string& path, const char* kind);
     // Reads and parses a whole JSON file.
     static json ReadFile(const std::string& file);
+    // Reads `file` with `read`; whatever the JSON library refuses is an AnimationError too.
+    template <class Read>
+    static auto Guard(const std::string& file, Read&& read) {
+        try {
+            return JsonReader::Guard(file, read);
+        } catch (const JsonError& e) {
+            throw AnimationError(e.what());
+        }
+    }
 };

@@ -132,7 +132,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::st
     static std::map<std::string, std::shared_ptr<const AnimatorController>> cache;
     const std::string key = J::ResourceFile(path, "animator controller");
     if (auto it = cache.find(key); it != cache.end()) return it->second;
-    AnimatorController c = FromJson(J::ReadFile(key), key);
+    AnimatorController c = J::Guard(key, [&] { return FromJson(J::ReadFile(key), key); });
     c.path = path;
     auto shared = std::make_shared<const AnimatorController>(std::move(c));
     cache[key] = shared;

@@ -5,6 +5,7 @@
 #include "platform/render/ResourceField.h"
 #include "platform/render/ResourceKey.h"
 #include "platform/render/Texture.h"
+#include "platform/schema/JsonReader.h"
 
 namespace {
 // Material files hold no references to scene objects.
@@ -43,8 +44,13 @@ Color Material::GetColor(const std::string& property) const {
 }
 
 std::shared_ptr<Material> Material::Parse(const std::string& text, const std::string& file, std::string name) {
-    const json j = json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) throw FieldError(file + ": not a JSON object");
+    json j;
+    try {
+        j = JsonReader::Parse(text, file);
+    } catch (const JsonError& e) {
+        throw FieldError(e.what());
+    }
+    if (!j.is_object()) throw FieldError(file + ": not a JSON object");
     auto m = std::make_shared<Material>(std::move(name));
     for (const auto& [key, value] : j.items()) {
         try {

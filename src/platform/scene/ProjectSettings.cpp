@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/scene/Resources.h"
+#include "platform/schema/JsonReader.h"
 
 namespace {
 std::unique_ptr<ProjectSettings> gSettings;
@@ -22,15 +23,17 @@ std::unique_ptr<ProjectSettings> Read() {
         return s;
     }
     try {
-        auto j = nlohmann::json::parse(*text);
+        auto j = JsonReader::Parse(*text, file.string());
         for (const auto& t : j.at("tags")) {
             if (!s->HasTag(t.get<std::string>())) s->tags.push_back(t.get<std::string>());
         }
         const auto& layers = j.at("layers");
         for (size_t i = 0; i < layers.size() && i < 32; ++i) s->layers[i] = layers[i].get<std::string>();
         for (const auto& sc : j.at("scenes")) s->scenes.push_back(sc.get<std::string>());
-    } catch (const std::exception& e) {
-        Log::Error(file.string() + ": " + e.what());
+    } catch (const JsonError& e) {
+        Log::Error(e.what());
+    } catch (const nlohmann::json::exception& e) {
+        Log::Error(file.string() + ": " + JsonReader::Describe(e));
     }
     return s;
 }

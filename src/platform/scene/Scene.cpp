@@ -1,6 +1,7 @@
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/object/GameObject.h"
 
@@ -27,6 +28,7 @@ std::unique_ptr<GameObject> Scene::Release(GameObject* obj) {
 void Scene::AddRoot(GameObject* obj) { roots_.push_back(obj); }
 
 void Scene::RemoveRoot(GameObject* obj) {
-    auto it = std::find(roots_.begin(), roots_.end(), obj);
-    if (it != roots_.end()) roots_.erase(it);
+    // From the back: an object being read from a file is the newest root when it gets its parent.
+    auto it = std::find(roots_.rbegin(), roots_.rend(), obj);
+    if (it != roots_.rend()) roots_.erase(std::next(it).base());
 }

@@ -1,6 +1,7 @@
 #include "platform/scene/SceneLoader.h"
 
-#include <map>
+#include <algorithm>
+#include <unordered_map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneError.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/schema/JsonReader.h"
 #include "platform/object/Transform.h"
 
 namespace {
@@ -21,8 +23,13 @@ namespace {
 struct PendingFields {
     Component* component;
     const json* fields;
-    std::string where;  // object path and component, for messages
 };
+
+// "object 'Player/Tractor'", for messages. Built only when something is wrong,
+// so reading costs no path per object.
+std::string At(const GameObject* obj) { return "object '" + ObjectPath(obj) + "'"; }
+
+std::string At(const Component* c) { return At(c->gameObject()) + ": component '" + c->Type().name + "'"; }
 
 }  // namespace
 
@@ -33,14 +40,17 @@ public:
     std::vector<GameObject*> ReadRoots(const json& objects) {
         if (!objects.is_array()) Fail("", "\"objects\" must be an array");
         for (size_t i = 0; i < objects.size(); ++i) {
-            roots_.push_back(ReadObject(objects[i], nullptr, "objects[" + std::to_string(i) + "]"));
+            const json& j = objects[i];
+            if (!j.is_object()) Fail("objects[" + std::to_string(i) + "]", "an object must be a JSON object");
+            roots_.push_back(ReadObject(j, nullptr, [&] { return "objects[" + std::to_string(i) + "]"; }));
         }
         LoadFields();
         return roots_;
     }
 
     GameObject* ReadSingle(const json& object) {
-        roots_.push_back(ReadObject(object, nullptr, "(root)"));
+        if (!object.is_object()) Fail("(root)", "an object must be a JSON object");
+        roots_.push_back(ReadObject(object, nullptr, [] { return std::string("(root)"); }));
         LoadFields();
         return roots_.back();
     }
@@ -68,42 +78,35 @@ private:
         throw SceneError(msg + what);
     }
 
-    static std::string PathOf(GameObject* parent, const std::string& name) {
-        return parent ? ObjectPath(parent) + "/" + name : name;
-    }
-
-    GameObject* ReadObject(const json& j, GameObject* parent, const std::string& where) {
-        if (!j.is_object()) Fail(where, "an object must be a JSON object");
+    // `where` names the object's place in the file until the object has a name.
+    template <class Where>
+    GameObject* ReadObject(const json& j, GameObject* parent, const Where& where) {
         GameObject* obj = nullptr;
-        if (j.contains("prefab")) {
-            obj = InstantiatePrefab(j["prefab"], where);
+        if (auto it = j.find("prefab"); it != j.end()) {
+            obj = InstantiatePrefab(*it, where);
         } else {
             obj = GameObject::CreateDormant("GameObject", scene_);
         }
         if (parent) obj->transform()->SetParent(parent->transform(), false);
-        std::string path = PathOf(parent, obj->name);
-        for (const auto& [key, value] : j.items()) {
-            if (key == "name") {
-                if (!value.is_string()) Fail("object '" + path + "'", "\"name\" must be a string");
-                obj->name = value.get<std::string>();
-                path = PathOf(parent, obj->name);
-            }
+        if (auto it = j.find("name"); it != j.end()) {
+            if (!it->is_string()) Fail(At(obj), "\"name\" must be a string");
+            obj->name = it->get<std::string>();
         }
-        const std::string at = "object '" + path + "'";
         for (const auto& [key, value] : j.items()) {
-            ReadObjectKey(obj, key, value, at);
+            ReadObjectKey(obj, key, value);
         }
         return obj;
     }
 
-    GameObject* InstantiatePrefab(const json& ref, const std::string& where) {
-        if (!ref.is_string()) Fail(where, "\"prefab\" must be a resource path string");
+    template <class Where>
+    GameObject* InstantiatePrefab(const json& ref, const Where& where) {
+        if (!ref.is_string()) Fail(where(), "\"prefab\" must be a resource path string");
         GameObject* prefab = SceneManager::LoadPrefab(ref.get<std::string>());
-        if (!prefab) Fail(where, "no prefab resource '" + ref.get<std::string>() + "'");
+        if (!prefab) Fail(where(), "no prefab resource '" + ref.get<std::string>() + "'");
         return ObjectCopier::Copy(*prefab, scene_);
     }
 
-    void ReadObjectKey(GameObject* obj, const std::string& key, const json& value, const std::string& at) {
+    void ReadObjectKey(GameObject* obj, const std::string& key, const json& value) {
         try {
             if (key == "name" || key == "prefab") return;
             if (key == "tag") {
@@ -118,17 +121,23 @@ private:
             } else if (key == "position" || key == "rotation" || key == "scale") {
                 ReadPose(obj->transform(), key, value);
             } else if (key == "components") {
-                ReadComponents(obj, value, at);
+                ReadComponents(obj, value);
             } else if (key == "children") {
-                if (!value.is_array()) throw FieldError("expected an array");
-                for (size_t i = 0; i < value.size(); ++i) {
-                    ReadObject(value[i], obj, at + ": children[" + std::to_string(i) + "]");
-                }
+                ReadChildren(obj, value);
             } else {
                 throw FieldError("unknown key");
             }
         } catch (const FieldError& e) {
-            Fail(at + ": \"" + key + "\"", e.what());
+            Fail(At(obj) + ": \"" + key + "\"", e.what());
+        }
+    }
+
+    void ReadChildren(GameObject* obj, const json& value) {
+        if (!value.is_array()) throw FieldError("expected an array");
+        for (size_t i = 0; i < value.size(); ++i) {
+            const auto where = [&] { return At(obj) + ": children[" + std::to_string(i) + "]"; };
+            if (!value[i].is_object()) Fail(where(), "an object must be a JSON object");
+            ReadObject(value[i], obj, where);
         }
     }
 
@@ -161,39 +170,35 @@ private:
         }
     }
 
-    void ReadComponents(GameObject* obj, const json& list, const std::string& at) {
+    void ReadComponents(GameObject* obj, const json& list) {
         if (!list.is_array()) throw FieldError("expected an array of components");
-        std::map<const ComponentType*, size_t> listed;  // entries of each type read so far
+        // On a prefab instance, the n-th listed component of a type overrides the fields of
+        // the n-th one already there; an object may carry several of a type (two wheel joints).
+        std::unordered_map<const ComponentType*, std::vector<Component*>> present;
+        for (const auto& existing : obj->components()) present[&existing->Type()].push_back(existing.get());
+        std::unordered_map<const ComponentType*, size_t> listed;  // entries of each type read so far
         for (size_t i = 0; i < list.size(); ++i) {
             const json& cj = list[i];
-            const std::string where = at + ": components[" + std::to_string(i) + "]";
-            if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) {
-                Fail(where, "a component needs a \"type\" string");
+            const auto where = [&] { return At(obj) + ": components[" + std::to_string(i) + "]"; };
+            const auto type_ = cj.is_object() ? cj.find("type") : cj.end();
+            if (!cj.is_object() || type_ == cj.end() || !type_->is_string()) {
+                Fail(where(), "a component needs a \"type\" string");
             }
-            const std::string typeName = cj["type"].get<std::string>();
+            const std::string& typeName = type_->get_ref<const std::string&>();
             const ComponentType* type = ComponentRegistry::Get().Find(typeName);
-            if (!type) Fail(where, "unknown component type '" + typeName + "'");
-            // On a prefab instance, the n-th listed component of a type overrides the fields of
-            // the n-th one already there; an object may carry several of a type (two wheel joints).
-            Component* c = nullptr;
-            size_t occurrence = listed[type]++;
-            for (const auto& existing : obj->components()) {
-                if (&existing->Type() == type && occurrence-- == 0) {
-                    c = existing.get();
-                    break;
-                }
-            }
-            if (!c) c = obj->Attach(type->create(), *type);
-            const std::string cwhere = at + ": component '" + typeName + "'";
-            if (cj.contains("enabled")) {
-                if (!cj["enabled"].is_boolean()) Fail(cwhere + ": field 'enabled'", "expected true or false");
-                c->enabled_ = cj["enabled"].get<bool>();
+            if (!type) Fail(where(), "unknown component type '" + typeName + "'");
+            const size_t occurrence = listed[type]++;
+            const auto& same = present[type];
+            Component* c = occurrence < same.size() ? same[occurrence] : obj->Attach(type->create(), *type);
+            if (auto enabled = cj.find("enabled"); enabled != cj.end()) {
+                if (!enabled->is_boolean()) Fail(At(c) + ": field 'enabled'", "expected true or false");
+                c->enabled_ = enabled->get<bool>();
             }
             for (const auto& [key, value] : cj.items()) {
                 if (key == "type" || key == "enabled") continue;
-                if (!type->FindField(key)) Fail(cwhere, "unknown field '" + key + "'");
+                if (!type->FindField(key)) Fail(At(c), "unknown field '" + key + "'");
             }
-            pending_.push_back({c, &cj, cwhere});
+            pending_.push_back({c, &cj});
         }
     }
 
@@ -206,7 +211,7 @@ private:
                 try {
                     type.FindField(key)->Load(*p.component, value, *this);
                 } catch (const FieldError& e) {
-                    Fail(p.where + ": field '" + key + "'", e.what());
+                    Fail(At(p.component) + ": field '" + key + "'", e.what());
                 }
             }
         }
@@ -214,7 +219,7 @@ private:
             try {
                 p.component->Validate();
             } catch (const FieldError& e) {
-                Fail(p.where, e.what());
+                Fail(At(p.component), e.what());
             }
         }
         pending_.clear();
@@ -232,18 +237,23 @@ json ParseFile(const std::filesystem::path& file) {
     auto text = Resources::ReadFile(file);
     if (!text) throw SceneError(file.string() + ": cannot read the file");
     try {
-        return json::parse(*text);
-    } catch (const json::parse_error& e) {
-        throw SceneError(file.string() + ": invalid JSON: " + e.what());
+        return JsonReader::Parse(*text, file.string());
+    } catch (const JsonError& e) {
+        throw SceneError(e.what());
     }
 }
 
-// A half-read file leaves nothing behind.
+// A half-read file leaves nothing behind. A value the JSON library itself
+// refuses is a content error like any other.
 template <class F>
-auto Guarded(Scene& scene, F&& f) {
+auto Guarded(const std::filesystem::path& file, Scene& scene, F&& f) {
     const auto before = scene.GetRootGameObjects();
     try {
-        return f();
+        try {
+            return JsonReader::Guard(file.string(), f);
+        } catch (const JsonError& e) {
+            throw SceneError(e.what());
+        }
     } catch (...) {
         auto roots = scene.GetRootGameObjects();
         for (GameObject* r : roots) {
@@ -260,7 +270,7 @@ void SceneLoader::LoadInto(const std::filesystem::path& file, Scene& scene) {
     for (const auto& [key, value] : j.items()) {
         if (key != "objects") throw SceneError(file.string() + ": unknown key \"" + key + "\"");
     }
-    Guarded(scene, [&] {
+    Guarded(file, scene, [&] {
         SceneFileReader reader(file, scene);
         return reader.ReadRoots(j["objects"]);
     });
@@ -268,7 +278,7 @@ void SceneLoader::LoadInto(const std::filesystem::path& file, Scene& scene) {
 
 GameObject* SceneLoader::LoadPrefab(const std::filesystem::path& file, Scene& templates) {
     const json j = ParseFile(file);
-    return Guarded(templates, [&] {
+    return Guarded(file, templates, [&] {
         SceneFileReader reader(file, templates);
         return reader.ReadSingle(j);
     });

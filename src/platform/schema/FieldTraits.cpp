@@ -4,17 +4,17 @@
 
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
+#include "platform/schema/JsonReader.h"
 
 namespace fieldjson {
 void Fail(const std::string& expected, const json& got) {
-    std::string shown = got.dump();
-    if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
-    throw FieldError("expected " + expected + ", got " + shown);
+    throw FieldError("expected " + expected + ", got " + JsonReader::Excerpt(got));
 }
 
 float Number(const json& j) {
-    if (!j.is_number()) Fail("a number", j);
-    return j.get<float>();
+    const auto f = JsonReader::Float(j);
+    if (!f) Fail(j.is_number() ? "a number within the float range" : "a number", j);
+    return *f;
 }
 
 void ExpectArray(const json& j, size_t size, const char* what) {
@@ -38,7 +38,13 @@ void FieldTraits<Color>::Load(Color& v, const json& j, LoadContext&) {
 }
 
 std::string ObjectPath(const GameObject* obj) {
-    std::string p = obj->name;
-    for (const GameObject* q = obj->parentObject(); q; q = q->parentObject()) p = q->name + "/" + p;
+    // Names gathered leaf first and joined once: prepending would copy the path at every level.
+    std::vector<const std::string*> names;
+    for (const GameObject* q = obj; q; q = q->parentObject()) names.push_back(&q->name);
+    std::string p;
+    for (auto it = names.rbegin(); it != names.rend(); ++it) {
+        if (!p.empty() || it != names.rbegin()) p += '/';
+        p += **it;
+    }
     return p;
 }

@@ -47,7 +47,9 @@ TEST_F(MaterialTest, MalformedFilesAreReportedWithFileAndKey) {
         {R"({"transparent": "yes"})", "\"transparent\""},
         {R"({"texture": "Pictures/Missing"})", "Pictures/Missing"},
         {R"([1, 2])", "not a JSON object"},
-        {R"({"_Color": )", "not a JSON object"},
+        {R"({"_Color": )", "line 1, column 12: invalid JSON"},
+        {R"({"_Color": [1e999, 0, 0]})", "number overflow"},
+        {"[1]", "not a JSON object"},
     };
     int n = 0;
     for (const auto& k : cases) {

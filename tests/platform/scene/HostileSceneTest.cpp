@@ -1,0 +1,71 @@
+// Scene files made by hand to break the loader: each is refused with one short
+// message naming the file, or loads.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TestSupport.h"
+#include "platform/TestComponents.h"
+#include "platform/scene/SceneError.h"
+
+namespace {
+
+// `depth` objects, each the only child of the one before, the last named "Leaf".
+std::string Chain(int depth) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < depth; ++i) text += std::string(R"({"name": ")") + (i + 1 == depth ? "Leaf" : "N") + R"(", "children": [)";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return text + "]}";
+}
+
+std::string QuietWith(const std::string& field, const std::string& value) {
+    return R"({"objects": [{"name": "Root", "components": [{"type": "Quiet", ")" + field + "\": " + value + "}]}]}";
+}
+
+class HostileScenes : public EngineTest {};
+
+TEST_F(HostileScenes, AreRefusedWithAShortMessageNamingFileAndPlace) {
+    const std::string deepArray = std::string(100000, '[') + std::string(100000, ']');
+    const std::string deepButLegal = std::string(200, '[') + std::string(200, ']');
+    const struct {
+        const char* name;
+        std::string text;
+        std::string mentions;
+    } cases[] = {
+        {"HugeNumber", R"({"objects": [{"name": "Root", "position": [1e999, 0, 0]}]})", "number overflow"},
+        {"PastFloatRange", R"({"objects": [{"name": "Root", "position": [1e300, 0, 0]}]})", "within the float range"},
+        {"DeepChildren", Chain(100000), "nested deeper than 256"},
+        {"DeepFieldValue", QuietWith("speed", deepArray), "nested deeper than 256"},
+        {"DeepWrongValue", QuietWith("speed", deepButLegal), "object 'Root': component 'Quiet': field 'speed'"},
+        {"LongWrongValue", QuietWith("speed", "\"" + std::string(1 << 20, 's') + "\""), "expected a number"},
+        {"TagNotAString", R"({"objects": [{"name": "Root", "tag": 5}]})", "object 'Root': \"tag\""},
+    };
+    for (const auto& c : cases) {
+        auto file = WriteFile(std::string(c.name) + ".json", c.text);
+        try {
+            engine->LoadSceneNow(file, c.name, -1);
+            ADD_FAILURE() << c.name << " loaded";
+        } catch (const SceneError& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(message.rfind(file.string() + ": ", 0), 0u) << c.name << ": " << message.substr(0, 200);
+            EXPECT_NE(message.find(c.mentions), std::string::npos) << c.name << ": " << message.substr(0, 200);
+            EXPECT_LT(message.size(), file.string().size() + 200) << c.name << ": " << message.substr(0, 300);
+        }
+    }
+}
+
+TEST_F(HostileScenes, DeepButLegalNestingLoadsAndResolvesPaths) {
+    // 120 objects deep is 241 levels of JSON, under the reader's limit.
+    std::string text = Chain(120);
+    std::string path = "N";
+    for (int i = 1; i < 119; ++i) path += "/N";
+    path += "/Leaf";
+    text.insert(text.size() - 2, R"(, {"name": "Pointer", "components": [{"type": "Recorder", "target": ")" + path + "\"}]}");
+    engine->LoadSceneNow(WriteFile("Deep.json", text), "Deep", -1);
+    GameObject* pointer = GameObject::Find("Pointer");
+    ASSERT_NE(pointer, nullptr);
+    ASSERT_TRUE(pointer->GetComponent<Recorder>()->target);
+    EXPECT_EQ(pointer->GetComponent<Recorder>()->target->name, "Leaf");
+}
+
+}  // namespace
