@@ -2,7 +2,9 @@
 JOBS ?= $(shell nproc)
 RUN_ARGS ?=
 
-.PHONY: deps build run test test-release test-dev bench clean
+FUZZ_SECONDS ?= 60
+
+.PHONY: deps build run test test-release test-dev bench fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -29,6 +31,12 @@ bench: deps
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS) --target hayride-bench
 	./build/release/bench/hayride-bench $(BENCH_ARGS)
+
+# Every fuzzing harness for FUZZ_SECONDS each, four at a time (clang and libFuzzer
+# are installed for this target only).
+fuzz:
+	@scripts/install-deps --fuzz
+	@scripts/fuzz $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build

@@ -7,20 +7,20 @@ namespace Texts {
 CsvColumns::CsvColumns(const std::vector<std::string>& header) {
     slotOf.reserve(header.size());
     for (const std::string& name : header) {
-        auto found = std::find(names.begin(), names.end(), name);
-        slotOf.push_back(static_cast<std::size_t>(found - names.begin()));
-        if (found == names.end()) {
+        auto [it, added] = slotOfName_.emplace(name, names.size());
+        slotOf.push_back(it->second);
+        if (added) {
             names.push_back(name);
         }
     }
 }
 
 std::optional<std::size_t> CsvColumns::SlotOf(std::string_view name) const {
-    auto found = std::find(names.begin(), names.end(), name);
-    if (found == names.end()) {
+    auto found = slotOfName_.find(std::string(name));
+    if (found == slotOfName_.end()) {
         return std::nullopt;
     }
-    return static_cast<std::size_t>(found - names.begin());
+    return found->second;
 }
 
 CsvRecord::CsvRecord(std::shared_ptr<const CsvColumns> columns, std::size_t line, std::size_t fieldCount)

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct CsvColumns {
     explicit CsvColumns(const std::vector<std::string>& header);
     // Index into names, or nothing when no column has that name.
     std::optional<std::size_t> SlotOf(std::string_view name) const;
+
+private:
+    std::unordered_map<std::string, std::size_t> slotOfName_;  // name -> index into names
 };
 
 class CsvRecord {

@@ -1,6 +1,7 @@
 #include "localization/Texts.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "localization/SystemLanguage.h"
 #include "platform/core/Log.h"
@@ -95,13 +96,14 @@ std::optional<Texts::Problem> Texts::CheckHeader(const std::vector<std::string>&
     if (header.size() < 2) {
         return Problem{1, "no language columns after 'Code'"};
     }
-    for (std::size_t column = 1; column < header.size(); ++column) {
+    std::unordered_map<std::string_view, std::size_t> firstColumn;
+    for (std::size_t column = 0; column < header.size(); ++column) {
         const std::string& name = header[column];
-        auto earlier = std::find(header.begin(), header.begin() + static_cast<std::ptrdiff_t>(column), name);
-        if (earlier != header.begin() + static_cast<std::ptrdiff_t>(column)) {
-            return Problem{1, "column '" + name + "' repeats (columns " +
-                                  std::to_string(earlier - header.begin() + 1) + " and " +
-                                  std::to_string(column + 1) + ")"};
+        auto [earlier, added] = firstColumn.emplace(name, column);
+        if (column == 0) continue;
+        if (!added) {
+            return Problem{1, "column '" + name + "' repeats (columns " + std::to_string(earlier->second + 1) +
+                                  " and " + std::to_string(column + 1) + ")"};
         }
         if (!ParseLanguageCode(name)) {
             return Problem{1, "column " + std::to_string(column + 1) + " is headed '" + name +

@@ -111,14 +111,17 @@ void GeneralManager::AddQuest(const LevelTable::Row& row, const std::string& sou
                          .Text(source));
         return;
     }
+    questById_.emplace(quest->idQuest, quest.get());
     allQuests.push_back(std::move(quest));
 }
 
 Quest* GeneralManager::FindQuest(const std::string& questID) const {
-    for (const auto& quest : allQuests) {
-        if (quest->idQuest == questID) return quest.get();
+    if (questById_.size() != allQuests.size()) {
+        questById_.clear();
+        for (const auto& quest : allQuests) questById_.emplace(quest->idQuest, quest.get());
     }
-    return nullptr;
+    auto it = questById_.find(questID);
+    return it == questById_.end() ? nullptr : it->second;
 }
 
 // ---------------------------------------------------------------- progress
@@ -140,14 +143,11 @@ void GeneralManager::ToPendingNextQuests() {
 }
 
 bool GeneralManager::PrerequisitesCompleted(const Quest& quest) const {
-    std::ptrdiff_t missing = static_cast<std::ptrdiff_t>(quest.unlockQuestIdNames.size());
-    for (const auto& other : allQuests) {
-        if (other->_status == QuestStatus::Completed) {
-            missing -= std::count(quest.unlockQuestIdNames.begin(), quest.unlockQuestIdNames.end(), other->idQuest);
-        }
-        if (missing == 0) return true;
+    for (const std::string& id : quest.unlockQuestIdNames) {
+        const Quest* other = FindQuest(id);
+        if (!other || other->_status != QuestStatus::Completed) return false;
     }
-    return false;
+    return true;
 }
 
 // The character's key goes from absent to 0 hearts the first time one of its quests opens up.

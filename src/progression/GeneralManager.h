@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "localization/LanguageCode.h"
@@ -89,6 +90,10 @@ private:
     void MeetCharacter(int character);
     void InitRateSystem();
     void UpdateRateWindowSystem();
+
+    // allQuests by id, so a table of any length loads and unlocks in linear time. Rebuilt
+    // whenever the catalogue no longer has the length it was built for.
+    mutable std::unordered_map<std::string, Quest*> questById_;
 
     static inline Ref<Component> splashMusicOwner_;
     static inline std::function<void()> stopSplashMusic_;

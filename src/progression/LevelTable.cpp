@@ -99,14 +99,13 @@ void LevelTable::AddLine(std::string_view text, int line) {
         problems_.push_back({line, "quest row skipped: " + problems});
         return;
     }
+    rowOfId_.emplace(row.id, rows_.size());
     rows_.push_back(std::move(row));
 }
 
 const LevelTable::Row* LevelTable::FindRow(const std::string& id) const {
-    for (const Row& row : rows_) {
-        if (row.id == id) return &row;
-    }
-    return nullptr;
+    auto it = rowOfId_.find(id);
+    return it == rowOfId_.end() ? nullptr : &rows_[it->second];
 }
 
 std::vector<LevelTable::Problem> LevelTable::CheckPrerequisites() const {
@@ -119,21 +118,30 @@ std::vector<LevelTable::Problem> LevelTable::CheckPrerequisites() const {
             broken.insert(row.id);
         }
     }
-    // Complete everything that can be completed; whatever is left waits forever.
-    std::set<std::string> reachable;
-    for (bool grew = true; grew;) {
-        grew = false;
-        for (const Row& row : rows_) {
-            if (reachable.count(row.id)) continue;
-            bool ready = true;
-            for (const std::string& id : row.prerequisites) ready = ready && reachable.count(id) > 0;
-            if (!ready) continue;
-            reachable.insert(row.id);
-            grew = true;
+    // Complete everything that can be completed, each row once its last prerequisite is;
+    // whatever is left waits forever.
+    std::vector<std::size_t> waiting(rows_.size());                            // prerequisites not yet completed
+    std::unordered_map<std::string, std::vector<std::size_t>> dependents;  // id -> rows naming it
+    std::vector<std::size_t> ready;
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+        waiting[r] = rows_[r].prerequisites.size();
+        for (const std::string& id : rows_[r].prerequisites) dependents[id].push_back(r);
+        if (waiting[r] == 0) ready.push_back(r);
+    }
+    std::vector<bool> reachable(rows_.size(), false);
+    while (!ready.empty()) {
+        const std::size_t r = ready.back();
+        ready.pop_back();
+        reachable[r] = true;
+        auto it = dependents.find(rows_[r].id);
+        if (it == dependents.end()) continue;
+        for (std::size_t d : it->second) {
+            if (--waiting[d] == 0) ready.push_back(d);
         }
     }
-    for (const Row& row : rows_) {
-        if (reachable.count(row.id) || broken.count(row.id)) continue;
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+        const Row& row = rows_[r];
+        if (reachable[r] || broken.count(row.id)) continue;
         found.push_back({row.line, "'" + row.id +
                                        "' can never become available: its prerequisites wait on each other "
                                        "or on a quest that never does"});

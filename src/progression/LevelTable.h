@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class LevelTable {
@@ -49,5 +50,6 @@ private:
 
     bool headerSeen_ = false;
     std::vector<Row> rows_;
+    std::unordered_map<std::string, std::size_t> rowOfId_;  // index into rows_
     std::vector<Problem> problems_;
 };

@@ -62,16 +62,36 @@ public:
             return prefab;
         }
         const size_t slash = path.find('/');
-        const std::string first = path.substr(0, slash);
+        const std::string_view first = std::string_view(path).substr(0, slash);
         for (GameObject* root : roots_) {
             if (root->name != first) continue;
             if (slash == std::string::npos) return root;
-            if (Transform* t = root->transform()->Find(path.substr(slash + 1))) return t->gameObject();
+            if (Transform* t = Find(root->transform(), std::string_view(path).substr(slash + 1))) return t->gameObject();
         }
         throw FieldError("no object at path '" + path + "'");
     }
 
 private:
+    // Transform::Find (the first child of each name, level by level) through an index
+    // of each parent's children, built when a path first passes through it: a file may
+    // refer to every one of many siblings.
+    Transform* Find(Transform* from, std::string_view path) {
+        size_t start = 0;
+        while (true) {
+            const size_t slash = path.find('/', start);
+            const std::string_view part = path.substr(start, slash == std::string_view::npos ? slash : slash - start);
+            auto [index, added] = childByName_.try_emplace(from);
+            if (added) {
+                for (Transform* c : from->children()) index->second.try_emplace(c->gameObject()->name, c);
+            }
+            auto it = index->second.find(std::string(part));
+            if (it == index->second.end()) return nullptr;
+            from = it->second;
+            if (slash == std::string_view::npos) return from;
+            start = slash + 1;
+        }
+    }
+
     [[noreturn]] void Fail(const std::string& where, const std::string& what) const {
         std::string msg = file_.string() + ": ";
         if (!where.empty()) msg += where + ": ";
@@ -229,6 +249,7 @@ private:
     Scene& scene_;
     std::vector<GameObject*> roots_;
     std::vector<PendingFields> pending_;
+    std::unordered_map<const Transform*, std::unordered_map<std::string, Transform*>> childByName_;
 };
 
 namespace {
