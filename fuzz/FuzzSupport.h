@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -45,12 +44,13 @@ inline std::filesystem::path InputFile(std::string_view bytes, const std::string
     return file;
 }
 
-// One engine for the whole run, quiet, with the game's own assets.
+// One engine for the whole run, quiet, with the game's own assets. It is never
+// destroyed: at exit the engine would outlive the registries it needs.
 inline Engine& SharedEngine() {
-    static std::unique_ptr<Engine> engine = [] {
+    static Engine* engine = [] {
         Log::SetEcho(false);
         Resources::SetAssetRoot(HAYRIDE_ASSET_DIR);
-        return std::make_unique<Engine>();
+        return new Engine();
     }();
     Log::Clear();
     return *engine;

@@ -46,7 +46,7 @@ std::string AppOptions::Value(const std::string& name) const {
 
 std::string AppOptions::Usage() {
     std::string usage =
-        "usage: hayride [--headless] [--scene NAME] [--frames N] [--frame-time S]\n"
+        "usage: hayride [--help] [--version] [--headless] [--scene NAME] [--frames N] [--frame-time S]\n"
         "               [--data-dir DIR] [--assets DIR] [--screenshot FILE.png] [--debug-draw]\n"
         "               [--replay FILE] [--record FILE] [--dump FILE]";
     for (const Registered& r : GameOptions()) usage += " [" + r.name + " " + r.value + "]";
@@ -72,7 +72,11 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             return v != nullptr;
         };
         const std::string* v = nullptr;
-        if (a == "--headless") {
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--debug-draw") {
             o.debugDraw = true;
@@ -111,6 +115,7 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             return std::nullopt;
         }
     }
+    if (o.help || o.version) return o;
     if (o.headless && o.frames < 0 && o.replay.empty()) {
         error = "--headless needs --frames N (or --replay FILE)";
         return std::nullopt;

@@ -17,6 +17,8 @@ struct AppOptions {
     std::string assets;        // another assets folder
     std::string screenshot;    // write a PNG of the last frame
     bool debugDraw = false;    // draw the physics world on top
+    bool help = false;         // print the usage and stop
+    bool version = false;      // print the version and stop
     std::string replay;        // feed this recorded input, frame by frame
     std::string record;        // write this run's input as a replay
     std::string dump;          // write the engine's state at exit

@@ -49,6 +49,14 @@ int Application::Main(const std::vector<std::string>& args) {
         std::fprintf(stderr, "hayride: %s\n%s", error.c_str(), AppOptions::Usage().c_str());
         return 2;
     }
+    if (options->help) {
+        std::printf("%s", AppOptions::Usage().c_str());
+        return 0;
+    }
+    if (options->version) {
+        std::printf("hayride %s\n", HAYRIDE_VERSION);
+        return 0;
+    }
     return Run(*options);
 }
 

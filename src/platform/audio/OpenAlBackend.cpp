@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioLibraryLogs.h"
 
 namespace {
 std::vector<std::int16_t> ToPcm16(const std::vector<float>& samples) {
@@ -17,6 +18,7 @@ std::vector<std::int16_t> ToPcm16(const std::vector<float>& samples) {
 }  // namespace
 
 std::unique_ptr<OpenAlBackend> OpenAlBackend::Open(std::string& error) {
+    AudioLibraryLogs::Quiet();
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) {
         error = "no audio device could be opened";

@@ -12,6 +12,7 @@
 #include "platform/render/GpuTextures.h"
 #include "platform/render/Material.h"
 #include "platform/render/QuadBatch.h"
+#include "platform/render/LazyShader.h"
 #include "platform/render/Shader.h"
 #include "platform/render/Texture.h"
 
@@ -71,7 +72,7 @@ constexpr int kSweepEveryFrames = 120;
 }  // namespace
 
 struct GlRenderer::Gpu {
-    std::unique_ptr<Shader> meshShader;
+    LazyShader meshShader{"mesh", kMeshVertex, kMeshFragment};
     GpuMeshes meshes;
     GpuTextures textures;
     QuadBatch batch;
@@ -93,11 +94,7 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(Window& window, std::string& erro
 }
 
 GlRenderer::GlRenderer(Window& window) : window_(window) {
-    std::string error;
-    auto shader = Shader::Build(kMeshVertex, kMeshFragment, error);
-    if (!shader) throw std::runtime_error(error);
     gpu_ = std::make_unique<Gpu>();
-    gpu_->meshShader = std::move(shader);
     closeListener_ = window_.AddCloseListener([this] { ReleaseGpu(); });
 }
 
@@ -162,7 +159,9 @@ void GlRenderer::DrawMesh(const MeshDraw& draw, bool transparent) {
     const auto [offset, count] = b->subMeshes[static_cast<size_t>(draw.subMesh)];
     if (count == 0) return;
     const Material* m = draw.material.get();
-    Shader& s = *gpu_->meshShader;
+    Shader* shader = gpu_->meshShader.Get();
+    if (!shader) return;
+    Shader& s = *shader;
     s.Use();
     if (!meshViewSet_) {
         // The same for every mesh of the frame.

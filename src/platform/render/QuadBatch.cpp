@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cmath>
-#include <stdexcept>
 #include <utility>
 
 #include "platform/math/Mathf.h"
@@ -39,10 +38,7 @@ void main() {
 uint8_t Byte(float c) { return static_cast<uint8_t>(std::lround(std::clamp(c, 0.f, 1.f) * 255.f)); }
 }  // namespace
 
-QuadBatch::QuadBatch() {
-    std::string error;
-    shader_ = Shader::Build(kVertex, kFragment, error);
-    if (!shader_) throw std::runtime_error(error);
+QuadBatch::QuadBatch() : shader_("quad", kVertex, kFragment) {
     std::vector<uint32_t> indices;
     indices.reserve(kMaxQuads * 6);
     for (uint32_t q = 0; q < kMaxQuads; ++q) {
@@ -101,9 +97,14 @@ int QuadBatch::TakeDrawCalls() { return std::exchange(drawCalls_, 0); }
 
 void QuadBatch::Flush() {
     if (vertices_.empty()) return;
-    shader_->Use();
-    shader_->Set("uViewProj", viewProjection_);
-    shader_->Set("uTex", 0);
+    Shader* shader = shader_.Get();
+    if (!shader) {
+        vertices_.clear();
+        return;
+    }
+    shader->Use();
+    shader->Set("uViewProj", viewProjection_);
+    shader->Set("uTex", 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glBindVertexArray(vao_);

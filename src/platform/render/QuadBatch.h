@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/math/Matrix4x4.h"
+#include "platform/render/LazyShader.h"
 #include "platform/render/Quad.h"
 
-class Shader;
 
 class QuadBatch {
 public:
@@ -36,7 +36,7 @@ private:
     };
     static constexpr int kMaxQuads = 8192;
 
-    std::unique_ptr<Shader> shader_;
+    LazyShader shader_;
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
     GLuint texture_ = 0;
     Matrix4x4 viewProjection_;

@@ -62,11 +62,15 @@ public:
             return prefab;
         }
         const size_t slash = path.find('/');
-        const std::string_view first = std::string_view(path).substr(0, slash);
-        for (GameObject* root : roots_) {
-            if (root->name != first) continue;
-            if (slash == std::string::npos) return root;
-            if (Transform* t = Find(root->transform(), std::string_view(path).substr(slash + 1))) return t->gameObject();
+        if (rootsByName_.empty()) {
+            for (GameObject* root : roots_) rootsByName_[root->name].push_back(root);
+        }
+        auto named = rootsByName_.find(path.substr(0, slash));
+        if (named != rootsByName_.end()) {
+            for (GameObject* root : named->second) {
+                if (slash == std::string::npos) return root;
+                if (Transform* t = Find(root->transform(), std::string_view(path).substr(slash + 1))) return t->gameObject();
+            }
         }
         throw FieldError("no object at path '" + path + "'");
     }
@@ -249,6 +253,7 @@ private:
     Scene& scene_;
     std::vector<GameObject*> roots_;
     std::vector<PendingFields> pending_;
+    std::unordered_map<std::string, std::vector<GameObject*>> rootsByName_;  // in file order
     std::unordered_map<const Transform*, std::unordered_map<std::string, Transform*>> childByName_;
 };
 
