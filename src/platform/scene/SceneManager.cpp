@@ -1,6 +1,8 @@
 #include "platform/scene/SceneManager.h"
 
+#include <algorithm>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -67,7 +69,22 @@ GameObject* SceneManager::LoadPrefab(const std::string& path) {
     if (auto it = cache.find(path); it != cache.end() && it->second) return it->second.get();
     auto file = Resources::Find(path, {".prefab"});
     if (!file) return nullptr;
-    GameObject* prefab = SceneLoader::LoadPrefab(*file, Engine::Get().templateScene());
+    // A prefab that contains itself, directly or through others, would be read forever.
+    static std::vector<std::string> reading;
+    if (std::find(reading.begin(), reading.end(), path) != reading.end()) {
+        std::string chain;
+        for (const std::string& p : reading) chain += "'" + p + "' -> ";
+        throw SceneError(file->string() + ": the prefab contains itself: " + chain + "'" + path + "'");
+    }
+    reading.push_back(path);
+    GameObject* prefab = nullptr;
+    try {
+        prefab = SceneLoader::LoadPrefab(*file, Engine::Get().templateScene());
+    } catch (...) {
+        reading.pop_back();
+        throw;
+    }
+    reading.pop_back();
     cache[path] = prefab;
     return prefab;
 }

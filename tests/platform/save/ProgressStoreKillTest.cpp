@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 
 #include "platform/core/Log.h"
@@ -112,7 +114,9 @@ TEST(ProgressStoreKillTest, EveryKillLeavesOneCompleteSave) {
 
     int last = 0;
     int advanced = 0;
-    const int kRounds = 200;
+    // 200 in every test run; scripts/soak asks for more.
+    const char* rounds = std::getenv("HAYRIDE_KILL_ROUNDS");
+    const int kRounds = rounds ? std::max(10, std::atoi(rounds)) : 200;
     for (int round = 0; round < kRounds; ++round) {
         pid_t child = StartSaver(dir.path());
         ::usleep(pause(random));
@@ -133,6 +137,7 @@ TEST(ProgressStoreKillTest, EveryKillLeavesOneCompleteSave) {
         advanced += generation > last;
         last = generation;
     }
+    std::printf("%d kills, %d of them after a save had completed\n", kRounds, advanced);
     EXPECT_TRUE(FilesStartingWith(dir.path(), "progress.dat.corrupt").empty());
     // Kills must land both between and inside saves for the test to mean anything.
     EXPECT_GT(advanced, kRounds / 10) << "last generation " << last << ", one save " << save.count() << " us";

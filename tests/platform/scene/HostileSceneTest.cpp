@@ -6,6 +6,7 @@
 
 #include "TestSupport.h"
 #include "platform/TestComponents.h"
+#include "platform/scene/Resources.h"
 #include "platform/scene/SceneError.h"
 
 namespace {
@@ -52,6 +53,21 @@ TEST_F(HostileScenes, AreRefusedWithAShortMessageNamingFileAndPlace) {
             EXPECT_LT(message.size(), file.string().size() + 200) << c.name << ": " << message.substr(0, 300);
         }
     }
+}
+
+TEST_F(HostileScenes, PrefabsThatContainThemselvesAreRefused) {
+    Resources::SetAssetRoot(scratch / "assets");
+    WriteFile("assets/resources/Loop/A.prefab", R"({"name": "A", "children": [{"prefab": "Loop/B"}]})");
+    WriteFile("assets/resources/Loop/B.prefab", R"({"name": "B", "components": [{"type": "Recorder", "target": "res:Loop/A"}]})");
+    const auto file = WriteFile("Loop.json", R"({"objects": [{"prefab": "Loop/A"}]})");
+    try {
+        engine->LoadSceneNow(file, "Loop", -1);
+        ADD_FAILURE() << "a prefab containing itself loaded";
+    } catch (const SceneError& e) {
+        EXPECT_NE(std::string(e.what()).find("contains itself: 'Loop/A' -> 'Loop/B' -> 'Loop/A'"), std::string::npos)
+            << e.what();
+    }
+    Resources::SetAssetRoot(HAYRIDE_ASSET_DIR);
 }
 
 TEST_F(HostileScenes, DeepButLegalNestingLoadsAndResolvesPaths) {
