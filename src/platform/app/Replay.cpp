@@ -10,6 +10,7 @@
 
 #include "platform/app/ReplayError.h"
 #include "platform/core/KeyNames.h"
+#include "platform/schema/JsonReader.h"
 
 using nlohmann::json;
 
@@ -144,12 +145,17 @@ Replay Replay::Load(const std::filesystem::path& path) {
 }
 
 Replay Replay::Parse(const std::string& text, const std::string& file) {
-    json doc;
     try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw ReplayError(file, std::string("not valid JSON: ") + e.what());
+        return JsonReader::Guard(file, [&] { return ReadDocument(JsonReader::Parse(text, file), file); });
+    } catch (const JsonError& e) {
+        // The reader's message names the file first; ReplayError puts it there again.
+        const std::string what = e.what();
+        const std::string prefix = file + ": ";
+        throw ReplayError(file, "not valid JSON: " + (what.rfind(prefix, 0) == 0 ? what.substr(prefix.size()) : what));
     }
+}
+
+Replay Replay::ReadDocument(const json& doc, const std::string& file) {
     if (!doc.is_object()) throw ReplayError(file, "a replay is a JSON object");
     for (const auto& [name, value] : doc.items()) {
         if (name != "version" && name != "frameTime" && name != "events") {

@@ -17,6 +17,8 @@
 // object path; `drag` and `rotate` are the game's piece steps, which the game
 // turns into pointer gestures (ReplayGestures); `wheel` turns the scroll wheel
 // by notches (positive away from the user).
+#include <nlohmann/json_fwd.hpp>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -60,4 +62,7 @@ public:
     std::string ToText() const;
     // The frame the last event is fed before (-1 with no events).
     long long lastFrame() const { return events.empty() ? -1 : events.back().frame; }
+
+private:
+    static Replay ReadDocument(const nlohmann::json& doc, const std::string& file);
 };
