@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ToolRegistry.h"
+#include "cameras/CameraControllerTrack.h"
 #include "construction/DragableItem.h"
 #include "construction/ItemRecharger.h"
 #include "level/CheckPointTrigger.h"
@@ -291,7 +292,7 @@ private:
             Report(name, "(scene)", "no defeat screen (DefeatController)");
         }
         if (ComponentsOf<CarInput>(all).empty()) Report(name, "(scene)", "no pedals (CarInput)");
-        CheckCamera(name, all);
+        CheckCamera(name, all, gm);
         if (!gm) return;
         const GameObject* at = gm->gameObject();
         if (!gm->startPoint) Report(name, at, "startPoint is not set (the start marker)");
@@ -303,22 +304,29 @@ private:
         if (!gm->ZonaConstrucciones) Report(name, at, "ZonaConstrucciones is not set (the construction zone)");
     }
 
-    // The level is seen through the rendering camera, tagged "MainCamera", showing a
-    // virtual camera that follows a part of the vehicle.
-    void CheckCamera(const std::string& name, const std::vector<GameObject*>& all) {
+    // The level is seen through the rendering camera, tagged "MainCamera", steered by
+    // the level camera, whose driving view follows a part of the vehicle.
+    void CheckCamera(const std::string& name, const std::vector<GameObject*>& all, const GameManager* gm) {
         const bool rendering = std::any_of(all.begin(), all.end(), [](const GameObject* obj) {
             return obj->CompareTag("MainCamera") && obj->GetComponent<Camera>();
         });
         if (!rendering) Report(name, "(scene)", "no camera: no object tagged \"MainCamera\" with a Camera");
-        bool follows = false;
-        for (const VirtualCamera* view : ComponentsOf<VirtualCamera>(all)) {
-            const Transform* target = view->Follow.get();
-            if (target && target->gameObject()->GetComponentInParent<CarController>()) follows = true;
-            for (const GameObject* obj : all) {
-                if (target && obj->CompareTag("Player") && IsUnder(target->gameObject(), obj)) follows = true;
-            }
+        const std::vector<CameraControllerTrack*> tracks = ComponentsOf<CameraControllerTrack>(all);
+        if (tracks.empty()) {
+            Report(name, "(scene)", "no level camera (CameraControllerTrack)");
+            return;
         }
-        if (rendering && !follows) Report(name, "(scene)", "the camera follows no part of the vehicle (a VirtualCamera's Follow)");
+        if (gm && !gm->cameraControllerTrack) Report(name, gm->gameObject(), "cameraControllerTrack is not set");
+        const VirtualCamera* view = tracks.front()->_vmGame.get();
+        const Transform* target = view ? view->Follow.get() : nullptr;
+        bool follows = target && target->gameObject()->GetComponentInParent<CarController>();
+        for (const GameObject* obj : all) {
+            if (target && obj->CompareTag("Player") && IsUnder(target->gameObject(), obj)) follows = true;
+        }
+        if (!follows) {
+            Report(name, tracks.front()->gameObject(),
+                   "the level camera's driving view (_vmGame) follows no part of the vehicle");
+        }
     }
 
     void CheckHints(const std::string& name, const std::string& id, const GameManager* gm, size_t checkpoints) {

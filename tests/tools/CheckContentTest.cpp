@@ -100,7 +100,13 @@ TEST(CheckContentTool, ReportsEachKindOfProblemWithItsPlace) {
         {"camera", [](ContentFixture& f) { f.Root("Main Camera")["tag"] = "Untagged"; },
          scene + "(scene): no camera"},
         {"camera target", [](ContentFixture& f) { f.Root("View")["components"][0]["Follow"] = "Goal"; },
-         scene + "(scene): the camera follows no part of the vehicle"},
+         scene + "Main Camera: the level camera's driving view (_vmGame) follows no part of the vehicle"},
+        {"level camera",
+         [](ContentFixture& f) {
+             f.Root("Main Camera")["components"].erase(2);
+             f.Root("GameManager")["components"][0].erase("cameraControllerTrack");
+         },
+         scene + "(scene): no level camera (CameraControllerTrack)"},
         {"pedals",
          [](ContentFixture& f) {
              f.RemoveComponents(f.Child("HUD", 0));
