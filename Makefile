@@ -4,7 +4,7 @@ RUN_ARGS ?=
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps build run test test-release test-dev bench fuzz clean
+.PHONY: deps build run test test-release test-dev test-tsan bench fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -24,8 +24,14 @@ test-dev: deps
 	@cmake --build --preset dev -j $(JOBS)
 	@ctest --preset dev -j $(JOBS)
 
-# Release tests first (fast feedback), then the sanitizer build of the same tests.
-test: test-release test-dev
+# The tests that use threads, under ThreadSanitizer.
+test-tsan: deps
+	@cmake --preset tsan >/dev/null
+	@cmake --build --preset tsan -j $(JOBS)
+	@ctest --preset tsan -j $(JOBS)
+
+# Release tests first (fast feedback), then the sanitizer builds of the same tests.
+test: test-release test-dev test-tsan
 
 bench: deps
 	@cmake --preset release >/dev/null

@@ -17,6 +17,7 @@
 #include "localization/LanguageCode.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Resources.h"
 #include "progression/LevelTable.h"
 #include "progression/Quest.h"
@@ -34,13 +35,13 @@ public:
     Quest* _currentQuest = nullptr;         // a record of the catalogue: the quest opened last
     bool newCharacter = false;              // a character was met since the main menu last looked
     int newCharacterId = 0;                 // the character met last
-    // Picture lists, by character or by cargo type. They hold resource paths until the
-    // renderer brings a picture type; scenes name the pictures the same way either way.
-    std::vector<std::string> personajeSquareSprite;
-    std::vector<std::string> cargamentosSprite;
-    std::vector<std::string> questCardSprite;
-    std::vector<std::string> notifQuestSprite;
-    std::vector<std::string> personajeColorHUD;
+    // Picture lists, by character or by cargo type, loaded with the manager: the scene
+    // names each picture by resource path, and a path that names no picture fails the load.
+    std::vector<std::shared_ptr<Sprite>> personajeSquareSprite;  // square portrait
+    std::vector<std::shared_ptr<Sprite>> cargamentosSprite;      // by cargo type
+    std::vector<std::shared_ptr<Sprite>> questCardSprite;        // task-list card
+    std::vector<std::shared_ptr<Sprite>> notifQuestSprite;       // face on a quest notification
+    std::vector<std::shared_ptr<Sprite>> personajeColorHUD;      // face in the level HUD
     static inline Ref<GeneralManager> Instance;  // empty once the manager is gone
     Texts::LanguageCode language_ = Texts::LanguageCode::EN;
     std::string PP_Sound() const;           // the sound setting's store key

@@ -61,6 +61,7 @@ int Application::Main(const std::vector<std::string>& args) {
 }
 
 int Application::Run(const AppOptions& o) {
+    quitRequested_ = false;
     if (!o.assets.empty()) {
         Resources::SetAssetRoot(o.assets);
         ProjectSettings::Reload();
@@ -114,6 +115,7 @@ int Application::Run(const AppOptions& o) {
             for (const auto& h : hooks) end = h->AfterFrame(frame, settled) || end;
             ++frame;
             if (end) break;
+            if (quitRequested_) break;
         }
         for (const auto& h : hooks) h->Finish(frame);
     } catch (const SceneError& e) {

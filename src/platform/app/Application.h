@@ -11,4 +11,11 @@ public:
     // Exit status: 0 done, 2 bad command line or content (a malformed scene).
     static int Main(const std::vector<std::string>& args);
     static int Run(const AppOptions& options);
+
+    // Ends the run after the current frame, as closing the window does (the game's quit button).
+    static void Quit() { quitRequested_ = true; }
+    static bool quitRequested() { return quitRequested_; }
+
+private:
+    static inline bool quitRequested_ = false;
 };
