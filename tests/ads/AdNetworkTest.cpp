@@ -15,6 +15,7 @@
 #include "platform/ads/BannerView.h"
 #include "platform/ads/InterstitialAd.h"
 #include "platform/ads/RewardBasedVideoAd.h"
+#include "platform/object/Transform.h"
 #include "platform/ui/Text.h"
 
 namespace {

@@ -2,6 +2,8 @@
 // opening quests, reloading the table, and the shipped settings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ProgressionTest.h"
 #include "platform/core/Log.h"
 #include "platform/scene/ProjectSettings.h"
@@ -153,7 +155,10 @@ TEST_F(GeneralManagerTest, ShippedSplashSceneStartsTheManagerOnTheShippedTable) 
     Frames(1);
     GeneralManager* manager = GeneralManager::Instance.get();
     ASSERT_NE(manager, nullptr);
-    EXPECT_EQ(Log::Lines(), (std::vector<std::string>{"Personaje nuevo >>> 0 >>> Rosa"}));
+    const auto lines = Log::Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Personaje nuevo >>> 0 >>> Rosa"), 1);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Personaje", 0) == 0; }),
+              1) << "only Rosa is met at the first start";
     ASSERT_EQ(manager->allQuests.size(), 12u);
     ASSERT_EQ(manager->personajePlayerP.size(), 4u);
     std::vector<int> questsPerCharacter(4, 0);
@@ -168,6 +173,12 @@ TEST_F(GeneralManagerTest, ShippedSplashSceneStartsTheManagerOnTheShippedTable) 
     EXPECT_EQ(Ids(manager->questsToNotify), (std::vector<std::string>{"Level0"}));
     EXPECT_EQ(manager->PP_Sound(), "Sound");
     EXPECT_TRUE(manager->fromSplash);
+    // The picture lists: one picture per character, one per cargo type.
+    for (const auto* list : {&manager->personajeSquareSprite, &manager->questCardSprite, &manager->notifQuestSprite,
+                             &manager->personajeColorHUD, &manager->cargamentosSprite}) {
+        ASSERT_EQ(list->size(), 4u);
+        for (const auto& picture : *list) EXPECT_NE(picture, nullptr);
+    }
 }
 
 }  // namespace

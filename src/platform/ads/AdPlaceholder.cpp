@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Time.h"
+#include "platform/object/Transform.h"
 #include "platform/schema/Schema.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

@@ -2,6 +2,7 @@
 
 #include "platform/ads/BannerView.h"
 #include "platform/core/Engine.h"
+#include "platform/object/Transform.h"
 #include "platform/schema/Schema.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

@@ -1,0 +1,12 @@
+#include "menus/DragBreaker.h"
+
+#include "menus/MainMenuController.h"
+#include "platform/schema/Schema.h"
+
+HAYRIDE_COMPONENT(DragBreaker);
+
+void DragBreaker::Describe(Schema<DragBreaker>&) {}
+
+void DragBreaker::OnPointerDown(const PointerEventData&) {
+    if (MainMenuController* menu = MainMenuController::Instance.get()) menu->stopdrag = true;
+}

@@ -1,0 +1,22 @@
+#include "menus/SceneLink.h"
+
+#include "menus/MenuSound.h"
+#include "platform/core/Log.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/schema/Schema.h"
+
+HAYRIDE_COMPONENT(SceneLink);
+
+void SceneLink::Describe(Schema<SceneLink>& s) {
+    s.Field("sceneName", &SceneLink::sceneName);
+    s.Operation("Open", &SceneLink::Open);
+}
+
+void SceneLink::Open() {
+    MenuSound::Button();
+    if (!SceneManager::SceneExists(sceneName)) {
+        Log::Error("no scene '" + sceneName + "' in this build");
+        return;
+    }
+    SceneManager::LoadScene(sceneName);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// A button's way to another scene by name: the map's free-play button opens
+// the sandbox, and the sandbox's map button comes back to the menu.
+#include <string>
+
+#include "platform/object/Component.h"
+
+class SceneLink : public Component {
+public:
+    std::string sceneName;
+
+    void Open();
+    static void Describe(Schema<SceneLink>& s);
+};

@@ -1,0 +1,117 @@
+// The map: each character's pin at its last playable quest, the pan to the
+// last one and what stops it, moving the map by hand, and Escape.
+#include "menus/MenuFixture.h"
+
+#include "menus/LevelButton.h"
+#include "menus/MapScroller.h"
+#include "platform/app/Application.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+class Map : public MenuFixture {
+protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        // Rosa has two playable jobs, Bruno one; Mila and Otto none.
+        for (auto [key, value] : {std::pair{"Rosa", 1}, {"Bruno", 0}, {"Level0", 3}, {"Level1", 2}, {"Level2", 2},
+                                  {"Level3", 2}}) {
+            PlayerPrefs::SetInt(key, value);
+        }
+        Launch();
+    }
+    static Vector2 MapAt() { return Get<RectTransform>("Canvas/Map")->anchoredPosition; }
+};
+
+TEST_F(Map, EachPinShowsItsCharactersLastPlayableQuestAndTheMapPansToTheLastOne) {
+    PastSplash();
+    EXPECT_TRUE(Shown("Canvas/Map/Pin0"));
+    EXPECT_EQ(Menu()->questButtons[0]->questId, "Level3") << "the later of Rosa's two";
+    EXPECT_TRUE(Shown("Canvas/Map/Pin1"));
+    EXPECT_EQ(Menu()->questButtons[1]->questId, "Level2");
+    EXPECT_FALSE(Shown("Canvas/Map/Pin2"));
+    EXPECT_FALSE(Shown("Canvas/Map/Pin3"));
+    EXPECT_TRUE(Shown("Canvas/Map/Pin0/Pin"));
+    EXPECT_FALSE(Shown("Canvas/Map/Pin0/Details")) << "balloons start closed";
+    EXPECT_EQ(Get<Image>("Canvas/Map/Pin0/Details/Body/NoTime/Cargo")->sprite, Sprite::Load("Pictures/Cargo/HayBale"));
+    EXPECT_EQ(Get<Text>("Canvas/Map/Pin0/Details/Body/NoTime/Count")->text, "5");
+
+    // The last playable quest in table order is Rosa's Level3: the map heads to her.
+    ASSERT_TRUE(Menu()->panning());
+    const Vector2 start = MapAt();
+    Frames(1);
+    const Vector2 step = MapAt() - start;
+    EXPECT_NEAR(std::sqrt(step.x * step.x + step.y * step.y), 5, 0.01) << "5 layout units a frame";
+    Seconds(4);
+    EXPECT_FALSE(Menu()->panning());
+    EXPECT_EQ(MapAt(), Menu()->listaPuntos[0]);
+
+    Click("Canvas/Map/Pin0/Pin");
+    EXPECT_TRUE(Shown("Canvas/Map/Pin0/Details"));
+    EXPECT_FALSE(Shown("Canvas/Map/Pin0/Pin"));
+    Key(KeyCode::Escape);
+    EXPECT_FALSE(Shown("Canvas/Map/Pin0/Details")) << "Escape closes the balloon";
+    EXPECT_TRUE(Shown("Canvas/Map/Pin0/Pin"));
+    Click("Canvas/Map/Pin0/Pin");
+    Click("Canvas/Map/Pin0/Details/Go");
+    ASSERT_NE(Manager()->_currentQuest, nullptr);
+    EXPECT_EQ(Manager()->_currentQuest->idQuest, "Level3");
+}
+
+TEST_F(Map, APressOnTheMapStopsThePanWithinAFrame) {
+    PastSplash();
+    ASSERT_TRUE(Menu()->panning());
+    Input::MovePointer({640, 360});
+    Input::PressPointer();
+    Frames(1);
+    const Vector2 pressedAt = MapAt();
+    Frames(1);
+    Input::ReleasePointer();
+    Frames(3);
+    EXPECT_FALSE(Menu()->panning());
+    EXPECT_EQ(MapAt(), pressedAt);
+}
+
+TEST_F(Map, ADragAndTheArrowKeysMoveTheMapWhichAlwaysCoversTheScreen) {
+    PastSplash();
+    Seconds(4);
+    const Vector2 before = MapAt();
+    Input::MovePointer({640, 360});
+    Input::PressPointer();
+    Frames(1);
+    Input::MovePointer({600, 380});
+    Frames(1);
+    Input::ReleasePointer();
+    Frames(1);
+    EXPECT_NEAR(MapAt().x, before.x - 40, 0.01);
+    EXPECT_NEAR(MapAt().y, before.y + 20, 0.01);
+
+    const Vector2 dragged = MapAt();
+    Input::PressKey(KeyCode::RightArrow);
+    Seconds(0.5f);
+    Input::ReleaseKey(KeyCode::RightArrow);
+    Frames(1);
+    EXPECT_LT(MapAt().x, dragged.x - 300) << "the view goes right";
+
+    Input::PressKey(KeyCode::UpArrow);
+    Seconds(5);
+    Input::ReleaseKey(KeyCode::UpArrow);
+    Frames(1);
+    EXPECT_FLOAT_EQ(MapAt().y, -(1400 - 720) / 2.f) << "the map's top edge stops at the screen's";
+
+}
+
+TEST_F(Map, EscapeOnTheBareMapAsksToQuitAndEscapeAgainStays) {
+    PastSplash();
+    Key(KeyCode::Escape);
+    ASSERT_TRUE(Shown("Canvas/QuitPrompt"));
+    Key(KeyCode::Escape);
+    EXPECT_FALSE(Shown("Canvas/QuitPrompt"));
+    Key(KeyCode::Escape);
+    Click("Canvas/QuitPrompt/Box/Leave");
+    EXPECT_TRUE(Application::quitRequested());
+}
+
+}  // namespace
