@@ -71,4 +71,8 @@ void MapScroller::Update() {
     if (Input::GetKey(KeyCode::DownArrow)) keys.y += 1;
     if (keys.x != 0 || keys.y != 0) Move(keys * (keySpeed * Time::unscaledDeltaTime()));
 
+    // A notch away from the player scrolls the view up (the map down), as a page scrolls.
+    const Vector2 wheel = Input::mouseScrollDelta();
+    if (wheel.x != 0 || wheel.y != 0) Move(Vector2{-wheel.x, -wheel.y} * wheelStep);
+
 }

@@ -74,7 +74,7 @@ TEST_F(Map, APressOnTheMapStopsThePanWithinAFrame) {
     EXPECT_EQ(MapAt(), pressedAt);
 }
 
-TEST_F(Map, ADragAndTheArrowKeysMoveTheMapWhichAlwaysCoversTheScreen) {
+TEST_F(Map, ADragTheArrowKeysAndTheWheelMoveTheMapWhichAlwaysCoversTheScreen) {
     PastSplash();
     Seconds(4);
     const Vector2 before = MapAt();
@@ -100,6 +100,11 @@ TEST_F(Map, ADragAndTheArrowKeysMoveTheMapWhichAlwaysCoversTheScreen) {
     Input::ReleaseKey(KeyCode::UpArrow);
     Frames(1);
     EXPECT_FLOAT_EQ(MapAt().y, -(1400 - 720) / 2.f) << "the map's top edge stops at the screen's";
+
+    const Vector2 held = MapAt();
+    Input::Scroll({0, -2});
+    Frames(1);
+    EXPECT_FLOAT_EQ(MapAt().y, held.y + 2 * Get<MapScroller>("Canvas/Map")->wheelStep) << "the wheel scrolls down";
 
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Main-menu tests on the game's own scenes: a fresh engine and an empty
-// progress store per test, the game started from its splash as at launch,
+// progress store per test (SceneFixture on the game's assets), the game started from its splash as at launch,
 // the stand-in ad network on the stepped clock, links captured instead of
 // opened, and presses on UI elements by their object path.
 #include <gmock/gmock.h>
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <string>
 
-#include "TestSupport.h"
+#include "platform/ui/SceneFixture.h"
 #include "menus/MainMenuController.h"
 #include "platform/ads/AdPlaceholder.h"
 #include "platform/ads/MobileAds.h"
@@ -17,7 +17,6 @@
 #include "platform/core/Time.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
-#include "platform/render/Screen.h"
 #include "platform/save/PlayerPrefs.h"
 #include "platform/scene/ProjectSettings.h"
 #include "platform/scene/Scene.h"
@@ -25,12 +24,12 @@
 #include "platform/ui/RectTransform.h"
 #include "progression/GeneralManager.h"
 
-class MenuFixture : public EngineTest {
+class MenuFixture : public SceneFixture {
 protected:
+    MenuFixture() : SceneFixture(HAYRIDE_ASSET_DIR) {}
+
     void SetUp() override {
-        EngineTest::SetUp();
-        PlayerPrefs::Reset();
-        Screen::SetSize(1280, 720);
+        SceneFixture::SetUp();
         Time::SetTimeScale(1);
         UrlOpener::Capture(false);
         AdSimulation& simulation = MobileAds::Simulation();
@@ -41,10 +40,9 @@ protected:
         simulation.seed = 3;
     }
     void TearDown() override {
-        EngineTest::TearDown();
+        SceneFixture::TearDown();
         UrlOpener::StopCapture();
         MobileAds::Simulation() = saved_;
-        PlayerPrefs::Reset();
         Time::SetTimeScale(1);
     }
 
@@ -68,18 +66,6 @@ protected:
     static std::string Scene() { return SceneManager::GetActiveScene() ? SceneManager::GetActiveScene()->name() : ""; }
     void Seconds(float s) { Frames(static_cast<int>(s * 60) + 1); }
 
-    static GameObject* At(const std::string& path) {
-        const size_t slash = path.find('/');
-        GameObject* root = GameObject::Find(path.substr(0, slash));
-        if (!root || slash == std::string::npos) return root;
-        Transform* t = root->transform()->Find(path.substr(slash + 1));
-        return t ? t->gameObject() : nullptr;
-    }
-    template <class T>
-    static T* Get(const std::string& path) {
-        GameObject* o = At(path);
-        return o ? o->GetComponent<T>() : nullptr;
-    }
     static bool Shown(const std::string& path) {
         GameObject* o = At(path);
         return o && o->activeInHierarchy();
@@ -92,13 +78,6 @@ protected:
         const auto corners = obj->GetComponent<RectTransform>()->GetWorldCorners();
         return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
     }
-    void PressAt(Vector2 at) {
-        Input::MovePointer(at);
-        Input::PressPointer();
-        Frames(1);
-        Input::ReleasePointer();
-        Frames(1);
-    }
     void Click(const std::string& path) {
         GameObject* obj = At(path);
         ASSERT_NE(obj, nullptr) << path;
@@ -106,7 +85,7 @@ protected:
     }
     void Click(GameObject* obj) {
         ASSERT_TRUE(obj->activeInHierarchy()) << obj->name << " is not on screen";
-        PressAt(CentreOf(obj));
+        SceneFixture::Click(CentreOf(obj));
     }
     void Key(KeyCode key) {
         Input::PressKey(key);
