@@ -227,7 +227,9 @@ void GameHudController::ShowPista() {
         RealRewardUser();
         return;
     }
-    // Later hints are paid with a rewarded video; they come with the ad controller.
+    // Later hints are paid with a rewarded video. The ad controller lives with the persistent
+    // managers; when the video has been watched to the end it calls GameManager.RealRewardUser.
+    if (GameObject* ads = GameObject::Find("Ads")) ads->SendMessage("ShowRewardBasedVideo");
 }
 
 void GameHudController::RealRewardUser() {

@@ -14,6 +14,6 @@ struct AdSimulation {
     double minLatency = 0.3;    // seconds from a request to its answer
     double maxLatency = 1.2;
     double showSeconds = 3;     // a shown ad closes by itself after this long
-    bool steppedClock = false;
+    bool steppedClock = true;   // the game's start chooses: realtime unless the frames are counted
     unsigned seed = 0;          // fill and latency draws; 0 draws a seed at start
 };
