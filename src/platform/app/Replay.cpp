@@ -16,12 +16,12 @@ using nlohmann::json;
 
 namespace {
 // Each kind names itself by the one field it alone has, with the fields it needs.
-struct KindSpec {
+struct EventShape {
     const char* name;
     ReplayEvent::Kind kind;
     std::set<std::string> fields;  // beside "t" and the kind's own field
 };
-const KindSpec kKinds[] = {
+const EventShape kKinds[] = {
     {"key", ReplayEvent::Kind::Key, {"down"}},
     {"pointer", ReplayEvent::Kind::Pointer, {"x", "y"}},
     {"press", ReplayEvent::Kind::Press, {}},
@@ -57,9 +57,9 @@ public:
         return v.get<bool>();
     }
 
-    const KindSpec& Kind() const {
-        const KindSpec* found = nullptr;
-        for (const KindSpec& k : kKinds) {
+    const EventShape& Kind() const {
+        const EventShape* found = nullptr;
+        for (const EventShape& k : kKinds) {
             if (!j_.contains(k.name)) continue;
             if (found) Fail(std::string("has two kinds, '") + found->name + "' and '" + k.name + "'");
             found = &k;
@@ -86,9 +86,9 @@ private:
     const json& j_;
 };
 
-void ReadKind(const EventReader& r, const KindSpec& spec, ReplayEvent& e) {
-    e.kind = spec.kind;
-    switch (spec.kind) {
+void ReadKind(const EventReader& r, const EventShape& shape, ReplayEvent& e) {
+    e.kind = shape.kind;
+    switch (shape.kind) {
         case ReplayEvent::Kind::Key: {
             const std::string name = r.Text("key");
             e.key = KeyNames::FromName(name);
