@@ -37,6 +37,12 @@ std::size_t TooDeepAt(std::string_view text) {
             }
         } else if (c == '"') {
             inString = true;
+        } else if (c == '/' && i + 1 < text.size() && (text[i + 1] == '/' || text[i + 1] == '*')) {
+            // Comments may hold quotes and brackets that are not the document's.
+            const bool line = text[i + 1] == '/';
+            const std::size_t end = text.find(line ? "\n" : "*/", i + 2);
+            if (end == std::string_view::npos) break;
+            i = line ? end : end + 1;
         } else if (c == '[' || c == '{') {
             if (++depth > JsonReader::kMaxDepth) return i;
         } else if (c == ']' || c == '}') {
@@ -103,7 +109,8 @@ json JsonReader::Parse(std::string_view text, const std::string& file) {
         Fail(file, text, at, "nested deeper than " + std::to_string(kMaxDepth) + " levels");
     }
     try {
-        return json::parse(text);
+        // `//` and `/* */` comments are allowed: content files open with one saying what they are for.
+        return json::parse(text, nullptr, true, /*ignore_comments=*/true);
     } catch (const json::parse_error& e) {
         // The library counts bytes from 1 and puts its own "at line L, column C" in front.
         const std::string what = Describe(e);

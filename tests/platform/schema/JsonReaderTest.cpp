@@ -52,6 +52,15 @@ TEST(JsonReader, DepthCountsBracketsOutsideStringsOnly) {
     EXPECT_EQ(j["s"].get<std::string>().size(), 2001u);
 }
 
+TEST(JsonReader, CommentsAreSkippedWithWhatTheyHold) {
+    // Content files open with a line saying what they are for; a comment's quotes and
+    // brackets are neither strings nor nesting.
+    const auto j = JsonReader::Parse("// a level: \"quoted\" [[[\n{\"a\": /* {\" */ [1]} // end", "ok.json");
+    EXPECT_EQ(j["a"][0].get<int>(), 1);
+    EXPECT_EQ(JsonReader::Parse("// " + std::string(1000, '[') + "\n[0]", "ok.json").size(), 1u);
+    EXPECT_NE(ParseError("/* never closed [\n[0]").find("doc.json: line "), std::string::npos);
+}
+
 TEST(JsonReader, ExcerptIsAShortPrefixOfAnyValue) {
     nlohmann::json deep = 0;
     for (int i = 0; i < 100000; ++i) deep = nlohmann::json::array({std::move(deep)});
