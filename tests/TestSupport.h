@@ -12,6 +12,9 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Transform.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 
 class EngineTest : public ::testing::Test {
@@ -41,6 +44,18 @@ protected:
     }
 
     void Frames(int n, float dt = 1.f / 60.f) { engine->RunFrames(n, dt); }
+
+    // An object of the active scene by its path from a root ("Cart/Chassis"), inactive
+    // ones too; among roots of one name, the first under which the path leads somewhere.
+    static GameObject* FindByPath(const std::string& path) {
+        const size_t slash = path.find('/');
+        for (GameObject* root : SceneManager::GetActiveScene()->GetRootGameObjects()) {
+            if (root->name != path.substr(0, slash)) continue;
+            if (slash == std::string::npos) return root;
+            if (Transform* t = root->transform()->Find(path.substr(slash + 1))) return t->gameObject();
+        }
+        return nullptr;
+    }
 
     std::unique_ptr<Engine> engine;
     std::filesystem::path scratch;

@@ -31,15 +31,7 @@ protected:
         return s;
     }
     // Objects by path from a root of the active scene ("Zone/A").
-    static GameObject* Find(const std::string& path) {
-        const size_t slash = path.find('/');
-        for (GameObject* root : Engine::Get().activeScene()->GetRootGameObjects()) {
-            if (root->name != path.substr(0, slash)) continue;
-            if (slash == std::string::npos) return root;
-            if (Transform* t = root->transform()->Find(path.substr(slash + 1))) return t->gameObject();
-        }
-        return nullptr;
-    }
+    static GameObject* Find(const std::string& path) { return FindByPath(path); }
     static DragableItem& Piece(const std::string& path) { return *Find(path)->GetComponent<DragableItem>(); }
     static GameManager& Level() { return *GameManager::Instance; }
     static Vector3 Pos(const DragableItem& p) { return p.transform()->position(); }

@@ -61,16 +61,7 @@ protected:
     }
 
     // An object of the loaded scene by its path from a root ("HUD/Pause/Panel").
-    static GameObject* At(const std::string& path) {
-        const size_t slash = path.find('/');
-        GameObject* root = nullptr;
-        for (GameObject* o : SceneManager::GetActiveScene()->GetRootGameObjects()) {
-            if (o->name == path.substr(0, slash)) root = o;
-        }
-        if (!root || slash == std::string::npos) return root;
-        Transform* t = root->transform()->Find(path.substr(slash + 1));
-        return t ? t->gameObject() : nullptr;
-    }
+    static GameObject* At(const std::string& path) { return FindByPath(path); }
     template <class T>
     static T* Get(const std::string& path) {
         GameObject* o = At(path);

@@ -34,15 +34,7 @@ protected:
     }
 
     // An object by its path from a root of the active scene ("Cart/Chassis").
-    static GameObject* Find(const std::string& path) {
-        const size_t slash = path.find('/');
-        for (GameObject* root : Engine::Get().activeScene()->GetRootGameObjects()) {
-            if (root->name != path.substr(0, slash)) continue;
-            if (slash == std::string::npos) return root;
-            if (Transform* t = root->transform()->Find(path.substr(slash + 1))) return t->gameObject();
-        }
-        return nullptr;
-    }
+    static GameObject* Find(const std::string& path) { return FindByPath(path); }
     template <class T>
     static T* Get(const std::string& path) {
         GameObject* o = Find(path);

@@ -36,13 +36,7 @@ protected:
     void Load(const std::string& scene) { engine->LoadSceneNow(SceneManager::SceneFile(scene), scene, -1); }
 
     // An object by its path from a root ("Canvas/Panel/Ok").
-    static GameObject* At(const std::string& path) {
-        const size_t slash = path.find('/');
-        GameObject* root = GameObject::Find(path.substr(0, slash));
-        if (!root || slash == std::string::npos) return root;
-        Transform* t = root->transform()->Find(path.substr(slash + 1));
-        return t ? t->gameObject() : nullptr;
-    }
+    static GameObject* At(const std::string& path) { return FindByPath(path); }
     template <class T>
     static T* Get(const std::string& path) {
         GameObject* o = At(path);
