@@ -65,7 +65,9 @@ TEST_F(ReplayPlayback, KeysAndPointerReachTheInputAtTheirFrames) {
         if (Input::GetKeyUp(KeyCode::A)) aUp.push_back(f);
         positions.push_back(Input::mousePosition());
         if (Input::mouseScrollDelta() != Vector2{}) scrolled.push_back(f);
-        if (f == 22) EXPECT_EQ(Input::mouseScrollDelta(), (Vector2{0, -3})) << "notches of one frame add up";
+        if (f == 22) {
+            EXPECT_EQ(Input::mouseScrollDelta(), (Vector2{0, -3})) << "notches of one frame add up";
+        }
     });
     EXPECT_EQ(rightDown, std::vector<int>{5});
     EXPECT_EQ(rightUp, std::vector<int>{15});
