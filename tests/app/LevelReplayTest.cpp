@@ -1,0 +1,133 @@
+// Every committed level replay played headless through the game program: a
+// "LevelN-win.json" wins quest LevelN with the cargo it asks for and within its
+// time, a "LevelN-gas.json" (the gas pedal alone) does not win, and the first
+// building level's win without its piece steps does not win either.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "ProcessRun.h"
+#include "platform/save/ProgressStoreFixture.h"
+#include "progression/LevelTable.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+const fs::path kReplays = fs::path(HAYRIDE_TEST_DIR) / "replays";
+
+// The replay files the build found in tests/replays (a new one reconfigures the build).
+std::vector<std::string> CommittedReplays() {
+    std::vector<std::string> names;
+    std::stringstream list(HAYRIDE_LEVEL_REPLAYS);
+    for (std::string name; std::getline(list, name, ',');)
+        if (!name.empty()) names.push_back(name);
+    return names;
+}
+
+struct Replay {
+    std::string quest;  // "Level3" of "Level3-win.json"
+    bool win = false;   // "-win" or "-gas"
+};
+
+Replay Parse(const std::string& file) {
+    const std::string stem = fs::path(file).stem().string();
+    const auto dash = stem.rfind('-');
+    return {stem.substr(0, dash), stem.substr(dash + 1) == "win"};
+}
+
+const LevelTable::Row* QuestRow(const LevelTable& table, const std::string& id) {
+    for (const auto& row : table.rows())
+        if (row.id == id) return &row;
+    return nullptr;
+}
+
+LevelTable ShippedTable() {
+    return LevelTable::Parse(ReadText(fs::path(HAYRIDE_ASSET_DIR) / "resources/Level/Levels.csv"));
+}
+
+// Plays `replay` in `quest` from an empty progress store; the --result object.
+nlohmann::json Play(const std::string& quest, const fs::path& replay, std::string* failure) {
+    TempDir data;
+    const fs::path result = data.path() / "result.json";
+    ProcessResult run = RunProcess({HAYRIDE_GAME_EXE, "--headless", "--quest", quest, "--replay", replay.string(), "--result",
+                                    result.string(), "--data-dir", (data.path() / "store").string()});
+    if (run.status != 0) {
+        *failure = quest + ": the game exited " + std::to_string(run.status) + ": " + run.err;
+        return nullptr;
+    }
+    try {
+        return nlohmann::json::parse(ReadText(result));
+    } catch (const std::exception& e) {
+        *failure = quest + ": no readable result: " + e.what();
+        return nullptr;
+    }
+}
+
+std::string Describe(const nlohmann::json& r) {
+    return "outcome \"" + r.value("outcome", std::string("?")) + "\", breakType " + r["breakType"].dump() +
+           ", gameTime " + r["gameTime"].dump() + ", cargoLeft " + r["cargoLeft"].dump() + " of " +
+           r["requiredCargo"].dump() + " required, checkpoints " + r["checkpoints"].dump();
+}
+
+class LevelReplay : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(LevelReplay, EndsAsItsNameSays) {
+    const Replay replay = Parse(GetParam());
+    const LevelTable table = ShippedTable();
+    const LevelTable::Row* row = QuestRow(table, replay.quest);
+    ASSERT_NE(row, nullptr) << GetParam() << ": the level table has no quest " << replay.quest;
+
+    std::string failure;
+    const nlohmann::json r = Play(replay.quest, kReplays / GetParam(), &failure);
+    ASSERT_TRUE(failure.empty()) << failure;
+    ASSERT_EQ(r["quest"], replay.quest) << GetParam() << ": the run played another quest";
+
+    if (!replay.win) {
+        EXPECT_NE(r["outcome"], "won") << replay.quest << ": the gas pedal alone won it (" << Describe(r)
+                                       << "); the level does not need building";
+        return;
+    }
+    ASSERT_EQ(r["outcome"], "won") << replay.quest << ": the winning replay did not win: " << Describe(r);
+    EXPECT_GE(r["cargoLeft"].get<int>(), row->cargoToKeep)
+        << replay.quest << ": won with too little cargo: " << Describe(r);
+    EXPECT_EQ(r["requiredCargo"].get<int>(), row->cargoToKeep) << replay.quest << ": " << Describe(r);
+    EXPECT_EQ(r["status"], 3) << replay.quest << ": the quest was not stored completed";
+    if (row->timeLimit > 0) {
+        // Each stretch has the whole limit anew, so the run fits in one limit per stretch driven.
+        const int stretches = r["checkpoints"].get<int>() + 1;
+        EXPECT_LE(r["gameTime"].get<double>(), double(row->timeLimit) * stretches)
+            << replay.quest << ": won outside its " << row->timeLimit << " s per stretch: " << Describe(r);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Committed, LevelReplay, ::testing::ValuesIn(CommittedReplays()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             const Replay r = Parse(info.param);
+                             return r.quest + (r.win ? "_win" : "_gas");
+                         });
+
+// The first gap cannot be crossed without its plank: the same winning replay
+// with its drag and rotate steps taken out does not win.
+TEST(LevelReplayBridge, Level1WinWithoutItsPieceStepsDoesNotWin) {
+    const nlohmann::json win = nlohmann::json::parse(ReadText(kReplays / "Level1-win.json"));
+    nlohmann::json stripped = win;
+    stripped["events"] = nlohmann::json::array();
+    for (const auto& event : win["events"])
+        if (!event.contains("drag") && !event.contains("rotate")) stripped["events"].push_back(event);
+    ASSERT_LT(stripped["events"].size(), win["events"].size()) << "Level1-win.json places no piece";
+
+    TempDir scratch;
+    const fs::path file = scratch.path() / "Level1-unbuilt.json";
+    std::ofstream(file) << stripped.dump();
+    std::string failure;
+    const nlohmann::json r = Play("Level1", file, &failure);
+    ASSERT_TRUE(failure.empty()) << failure;
+    EXPECT_NE(r["outcome"], "won") << "Level1 without its plank: " << Describe(r);
+}
+}  // namespace
