@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -45,6 +46,12 @@ public:
         const json& v = Field(name);
         if (!v.is_number() || !std::isfinite(v.get<double>())) Fail("'" + name + "' must be a number");
         return v.get<double>();
+    }
+    // A number the game keeps as a float: narrowing 1e300 would give infinity.
+    float Single(const std::string& name) const {
+        const std::optional<float> v = JsonReader::Float(Field(name));
+        if (!v) Fail("'" + name + "' must be a number within a float's range");
+        return *v;
     }
     std::string Text(const std::string& name) const {
         const json& v = Field(name);
@@ -116,11 +123,13 @@ void ReadKind(const EventReader& r, const EventShape& shape, ReplayEvent& e) {
             if (!to.is_array() || to.size() != 2 || !to[0].is_number() || !to[1].is_number()) {
                 r.Fail("'to' must be a world position [x, y]");
             }
-            e.to = {to[0].get<float>(), to[1].get<float>()};
+            const std::optional<float> x = JsonReader::Float(to[0]), y = JsonReader::Float(to[1]);
+            if (!x || !y) r.Fail("'to' must be a world position [x, y] within a float's range");
+            e.to = {*x, *y};
             break;
         }
-        case ReplayEvent::Kind::Rotate: e.angle = static_cast<float>(r.Number("rotate")); break;
-        case ReplayEvent::Kind::Wheel: e.notches = static_cast<float>(r.Number("wheel")); break;
+        case ReplayEvent::Kind::Rotate: e.angle = r.Single("rotate"); break;
+        case ReplayEvent::Kind::Wheel: e.notches = r.Single("wheel"); break;
     }
 }
 
@@ -167,11 +176,10 @@ Replay Replay::ReadDocument(const json& doc, const std::string& file) {
     if (!doc.contains("version")) throw ReplayError(file, "missing field 'version'");
     if (doc["version"] != kVersion) throw ReplayError(file, "'version' must be 1");
     if (!doc.contains("frameTime")) throw ReplayError(file, "missing field 'frameTime'");
-    const json& ft = doc["frameTime"];
-    if (!ft.is_number() || !(ft.get<double>() > 0) || ft.get<double>() > 1) {
-        throw ReplayError(file, "'frameTime' must be seconds in (0, 1]");
-    }
-    r.frameTime = ft.get<float>();
+    // Checked as the float it is kept in: 1e-50 s would be a frame time of 0.
+    const std::optional<float> ft = JsonReader::Float(doc["frameTime"]);
+    if (!ft || !(*ft > 0) || *ft > 1) throw ReplayError(file, "'frameTime' must be seconds in (0, 1]");
+    r.frameTime = *ft;
     if (!doc.contains("events")) throw ReplayError(file, "missing field 'events'");
     const json& events = doc["events"];
     if (!events.is_array()) throw ReplayError(file, "'events' must be a list");
@@ -185,7 +193,11 @@ Replay Replay::ReadDocument(const json& doc, const std::string& file) {
         if (e.t < 0) reader.Fail("'t' must not be negative");
         if (e.t < previous) reader.Fail("'t' goes backwards (" + std::to_string(e.t) + " after " + std::to_string(previous) + ")");
         previous = e.t;
-        e.frame = std::llround(e.t / r.frameTime);
+        const double frame = std::round(e.t / r.frameTime);
+        if (!(frame <= static_cast<double>(kLastFrame))) {
+            reader.Fail("'t' is later than the last frame a replay can count (" + std::to_string(kLastFrame) + ")");
+        }
+        e.frame = static_cast<long long>(frame);
         ReadKind(reader, reader.Kind(), e);
         r.events.push_back(std::move(e));
     }

@@ -49,6 +49,9 @@ class Replay {
 public:
     static constexpr int kVersion = 1;
     static constexpr int kScreenWidth = 1280, kScreenHeight = 720;
+    // Frames are counted in a long long and reached through a double: past
+    // 2^53 neither counts them one by one.
+    static constexpr long long kLastFrame = 1LL << 53;
 
     std::string file;  // where it was read from, for messages
     float frameTime = 1.f / 60.f;

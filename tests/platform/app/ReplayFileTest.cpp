@@ -63,6 +63,7 @@ TEST(ReplayFile, MalformedFilesNameTheFileAndTheEvent) {
         {"later version", R"({"version": 2, "frameTime": 0.02, "events": []})", "'version' must be 1"},
         {"no frame time", R"({"version": 1, "events": []})", "missing field 'frameTime'"},
         {"zero frame time", R"({"version": 1, "frameTime": 0, "events": []})", "'frameTime' must be seconds in (0, 1]"},
+        {"frame time no float holds", R"({"version": 1, "frameTime": 1e-50, "events": []})", "'frameTime' must be seconds in (0, 1]"},
         {"no events", R"({"version": 1, "frameTime": 0.02})", "missing field 'events'"},
         {"stray header field", R"({"version": 1, "frameTime": 0.02, "events": [], "speed": 2})", "unknown field 'speed'"},
         {"event not an object", WithEvents(R"({"t": 0, "key": "A", "down": true}, 7)"), "runs/bad.json: event 1: an event is a JSON object"},
@@ -84,6 +85,11 @@ TEST(ReplayFile, MalformedFilesNameTheFileAndTheEvent) {
         {"drag to a point", WithEvents(R"({"t": 1, "drag": "Pieza1", "to": [1]})"), "event 0: 'to' must be a world position [x, y]"},
         {"rotate text", WithEvents(R"({"t": 1, "rotate": "left"})"), "event 0: 'rotate' must be a number"},
         {"wheel text", WithEvents(R"({"t": 1, "wheel": "up"})"), "event 0: 'wheel' must be a number"},
+        {"rotate past a float", WithEvents(R"({"t": 1, "rotate": 1e300})"), "event 0: 'rotate' must be a number within a float's range"},
+        {"wheel past a float", WithEvents(R"({"t": 1, "wheel": -1e39})"), "event 0: 'wheel' must be a number within a float's range"},
+        {"drag past a float", WithEvents(R"({"t": 1, "drag": "Pieza1", "to": [0, 1e300]})"), "event 0: 'to' must be a world position [x, y] within a float's range"},
+        {"t past the last frame", WithEvents(R"({"t": 1e300, "key": "A", "down": true})"), "event 0: 't' is later than the last frame"},
+        {"t past the frames of a tiny frame time", R"({"version": 1, "frameTime": 1e-40, "events": [{"t": 1e3, "key": "A", "down": true}]})", "event 0: 't' is later than the last frame"},
     };
     for (const Case& c : cases) {
         const std::string message = ErrorOf(c.text);
