@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <nlohmann/json.hpp>
 
 #include "localization/CSVReader.h"
 #include "meshtools/CombineFileReader.h"

@@ -1,4 +1,6 @@
 // Animation clips and animator controllers, read the way their Load reads them.
+#include <nlohmann/json.hpp>
+
 #include "FuzzSupport.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimationJson.h"

@@ -1,4 +1,6 @@
 // Combine files, then merged the way `hayride-tools combine` merges them.
+#include <nlohmann/json.hpp>
+
 #include "FuzzSupport.h"
 #include "meshtools/CombineFileReader.h"
 #include "meshtools/MeshCombiner.h"

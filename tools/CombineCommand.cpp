@@ -6,6 +6,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <nlohmann/json.hpp>
 
 #include "ToolRegistry.h"
 #include "meshtools/CombineFileReader.h"

@@ -14,7 +14,7 @@
 // fields are null and the outcome "playing".
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/app/RunHook.h"
 

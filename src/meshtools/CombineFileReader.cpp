@@ -6,6 +6,7 @@
 #include <limits>
 #include <span>
 #include <string_view>
+#include <nlohmann/json.hpp>
 
 #include "meshtools/MeshCombiner.h"
 #include "platform/mesh/ObjReader.h"

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "TestSupport.h"
 #include "meshtools/CombineFileReader.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "platform/object/Transform.h"
 #include "platform/schema/FieldContext.h"

@@ -1,5 +1,7 @@
 #include "platform/animation/AnimationJson.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/scene/Resources.h"
 #include "platform/schema/JsonReader.h"
 #include "platform/animation/AnimationError.h"

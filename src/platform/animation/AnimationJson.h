@@ -2,7 +2,7 @@
 // Reading the animation files with messages that say where a value is wrong:
 // every helper takes the place being read ("clips/Close.json: curves[0].keys")
 // and throws AnimationError naming it.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "platform/animation/AnimationError.h"

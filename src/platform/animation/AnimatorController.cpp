@@ -1,6 +1,7 @@
 #include "platform/animation/AnimatorController.h"
 
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "platform/animation/AnimationError.h"
 #include "platform/animation/AnimationJson.h"

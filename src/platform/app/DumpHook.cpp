@@ -1,6 +1,7 @@
 #include "platform/app/DumpHook.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "platform/app/AppHooks.h"
 #include "platform/app/AppOptions.h"

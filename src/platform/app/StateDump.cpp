@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "platform/app/RunError.h"
 #include "platform/core/Engine.h"

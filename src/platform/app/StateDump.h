@@ -6,7 +6,7 @@
 // component's described fields. Equal runs give equal dumps.
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 class StateDump {
 public:
