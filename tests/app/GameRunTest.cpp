@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -25,6 +26,26 @@ std::string Read(const std::filesystem::path& p) {
 }
 
 void Write(const std::filesystem::path& p, const std::string& text) { std::ofstream(p) << text; }
+
+// The shipped assets linked file by file under `root`, except the persistent managers,
+// whose list of implemented scenes holds Level0 alone: every other quest of the table
+// is then one that cannot be opened, however many levels the game ships.
+std::filesystem::path AssetsWithOnlyLevel0(const std::filesystem::path& root) {
+    namespace fs = std::filesystem;
+    const fs::path shipped(HAYRIDE_ASSET_DIR);
+    const fs::path manager = fs::path("resources") / "Managers" / "GeneralManager.prefab";
+    for (const auto& entry : fs::recursive_directory_iterator(shipped)) {
+        const fs::path rel = fs::relative(entry.path(), shipped);
+        if (entry.is_directory()) {
+            fs::create_directories(root / rel);
+        } else if (rel != manager) {
+            fs::create_symlink(entry.path(), root / rel);
+        }
+    }
+    const std::regex listed(R"("implementedScenes":\s*\[[^\]]*\])");
+    Write(root / manager, std::regex_replace(Read(shipped / manager), listed, R"("implementedScenes": ["Level0"])"));
+    return root;
+}
 }  // namespace
 
 TEST(GameRun, QuestThatCannotBeOpenedExitsTwoNamingIt) {
@@ -38,8 +59,10 @@ TEST(GameRun, QuestThatCannotBeOpenedExitsTwoNamingIt) {
         {"Level11", "--quest Level11: quest 'Level11' is not one of the implemented scenes"},
         {"level0", "the level table has no quest 'level0'"},  // ids compare case by case
     };
+    const std::filesystem::path assets = AssetsWithOnlyLevel0(data.path() / "assets");
     for (const Case& c : cases) {
-        ProcessResult r = Game({"--headless", "--quest", c.id, "--frames", "5", "--data-dir", data.path().string()});
+        ProcessResult r = Game({"--headless", "--quest", c.id, "--frames", "5", "--assets", assets.string(),
+                                "--data-dir", data.path().string()});
         EXPECT_EQ(r.status, 2) << c.id << r.err;
         EXPECT_THAT(r.err, ::testing::HasSubstr(c.message)) << c.id;
     }
