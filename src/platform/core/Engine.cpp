@@ -33,6 +33,7 @@ Engine::Engine() {
     persistent_ = scenes_.back().get();
     scenes_.push_back(std::make_unique<Scene>("Untitled", -1, true));
     active_ = scenes_.back().get();
+    ComponentIndex::Touch();
 }
 
 Engine::~Engine() {
@@ -197,6 +198,7 @@ void Engine::DeactivateComponent(Component* c, bool objectGoingInactive) {
 void Engine::SetComponentEnabled(Component* c, bool enabled) {
     if (c->enabled_ == enabled) return;
     c->enabled_ = enabled;
+    ComponentIndex::Touch();
     GameObject* go = c->gameObject_;
     if (!go->scene_ || !go->scene_->live() || !go->activeInHierarchy_) return;
     if (enabled) {
@@ -216,6 +218,7 @@ void Engine::SetHierarchyActive(GameObject* obj, bool parentActive) {
     const bool now = parentActive && obj->activeSelf_;
     if (now == obj->activeInHierarchy_) return;
     obj->activeInHierarchy_ = now;
+    ComponentIndex::Touch();
     Ref<GameObject> self(obj);
     // Callbacks may destroy or re-parent anything: walk snapshots and re-check.
     std::vector<Ref<Component>> comps;
@@ -247,6 +250,7 @@ void Engine::DestroyLater(Object* obj, float delay) {
         return;
     }
     obj->destroyPending_ = true;
+    ComponentIndex::Touch();
     destroyQueue_.emplace_back(obj);
 }
 
@@ -285,6 +289,7 @@ void Engine::DestroyHierarchyNow(GameObject* root) {
         }
         o->MarkDestroyed();
     }
+    ComponentIndex::Touch();
     // Children first, so each Release finds its object still in the scene.
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         GameObject* o = *it;
@@ -305,6 +310,7 @@ void Engine::DestroyComponentNow(Component* c) {
     RemoveFromLists(c);
     StopRoutines(c);
     c->MarkDestroyed();
+    ComponentIndex::Touch();
     auto& v = go->components_;
     auto it = std::find_if(v.begin(), v.end(), [c](const auto& p) { return p.get() == c; });
     if (it != v.end()) {
@@ -529,6 +535,7 @@ void Engine::UnloadAllScenes() {
         // Keep the Scene object until the frame ends: it still owns buried objects' scene pointers.
         std::erase_if(timedDestroys_, [](const TimedDestroy& t) { return t.alive.expired(); });
         scenes_.pop_back();
+        ComponentIndex::Touch();
     }
     active_ = nullptr;
 }
@@ -542,6 +549,7 @@ void Engine::ActivateScene(std::unique_ptr<Scene> scene) {
     scene->live_ = true;
     scenes_.push_back(std::move(scene));
     active_ = scenes_.back().get();
+    ComponentIndex::Touch();
     // Every object exists before any Awake, so references resolve first.
     std::vector<Ref<GameObject>> roots(active_->GetRootGameObjects().begin(), active_->GetRootGameObjects().end());
     for (auto& r : roots) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/scene/AsyncOperation.h"
+#include "platform/object/ComponentIndex.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/object/Ref.h"
 #include "platform/core/Routine.h"
@@ -72,6 +73,8 @@ public:
     bool IsScheduled(const Component* target, const std::string& operation) const;
 
     size_t componentCount(int list) const { return lists_[list].size(); }
+    // The enabled components of each kind asked for, kept between frames.
+    ComponentIndex& componentIndex() { return index_; }
 
 private:
     struct RoutineRecord {
@@ -139,4 +142,5 @@ private:
     std::vector<std::unique_ptr<Object>> graveyard_;
     std::unique_ptr<PendingLoad> pendingLoad_;
     double fixedAccumulator_ = 0;
+    ComponentIndex index_;
 };

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/object/GameObject.h"
+#include "platform/object/KindCast.h"
 #include "platform/object/Object.h"
 #include "platform/schema/ComponentType.h"
 
@@ -84,7 +85,7 @@ template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_) {
         if (c->IsDestroyPending()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = CastTo<T>(c.get())) return t;
     }
     return nullptr;
 }
@@ -94,7 +95,7 @@ std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
         if (c->IsDestroyPending()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = CastTo<T>(c.get())) out.push_back(t);
     }
     return out;
 }

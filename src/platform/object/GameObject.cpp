@@ -1,6 +1,7 @@
 #include "platform/object/GameObject.h"
 
 #include "platform/core/Engine.h"
+#include "platform/object/ComponentIndex.h"
 #include "platform/scene/Scene.h"
 #include "platform/object/Transform.h"
 
@@ -27,6 +28,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> c, const ComponentType&
     c->gameObject_ = this;
     c->type_ = &type;
     components_.push_back(std::move(c));
+    ComponentIndex::Touch();
     return components_.back().get();
 }
 
@@ -59,6 +61,10 @@ void GameObject::CollectHierarchy(bool includeInactive, std::vector<GameObject*>
 GameObject* GameObject::parentObject() const {
     Transform* p = transform_->parent();
     return p ? p->gameObject() : nullptr;
+}
+
+const std::vector<void*>& GameObject::FindAllOfKind(const KindCast& kind) {
+    return Engine::Get().componentIndex().Find(kind);
 }
 
 std::vector<GameObject*> GameObject::AllActive() {

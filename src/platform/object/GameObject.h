@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/object/KindCast.h"
 #include "platform/schema/ComponentRegistry.h"
 #include "platform/object/Object.h"
 
@@ -59,11 +60,15 @@ public:
     static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
     // Every active object of every loaded scene, in hierarchy order.
     static std::vector<GameObject*> AllActive();
-    // Enabled components of kind T on active objects.
+    // Enabled components of kind T on active objects, in hierarchy order. The engine keeps
+    // these lists between frames, so a look costs nothing while the scenes stay as they are.
     template <class T>
     static T* FindObjectOfType();
     template <class T>
     static std::vector<T*> FindObjectsOfType();
+    // The same for a kind given by its cast, as the kind's parts (void*); valid until the
+    // scenes change.
+    static const std::vector<void*>& FindAllOfKind(const KindCast& kind);
 
 private:
     friend class Engine;
@@ -121,21 +126,15 @@ T* GameObject::GetComponentInParent() const {
 
 template <class T>
 T* GameObject::FindObjectOfType() {
-    for (GameObject* o : AllActive()) {
-        for (T* c : o->GetComponents<T>()) {
-            if (c->enabled()) return c;
-        }
-    }
-    return nullptr;
+    const std::vector<void*>& found = FindAllOfKind(KindOf<T>());
+    return found.empty() ? nullptr : static_cast<T*>(found.front());
 }
 
 template <class T>
 std::vector<T*> GameObject::FindObjectsOfType() {
+    const std::vector<void*>& found = FindAllOfKind(KindOf<T>());
     std::vector<T*> out;
-    for (GameObject* o : AllActive()) {
-        for (T* c : o->GetComponents<T>()) {
-            if (c->enabled()) out.push_back(c);
-        }
-    }
+    out.reserve(found.size());
+    for (void* part : found) out.push_back(static_cast<T*>(part));
     return out;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/object/ComponentIndex.h"
 #include "platform/scene/Scene.h"
 #include "platform/schema/Schema.h"
 
@@ -59,6 +60,7 @@ void Transform::SetSiblingIndex(int index) {
     v.erase(std::find(v.begin(), v.end(), this));
     index = std::clamp(index, 0, static_cast<int>(v.size()));
     v.insert(v.begin() + index, this);
+    ComponentIndex::Touch();
 }
 
 bool Transform::IsChildOf(const Transform* other) const {
@@ -73,6 +75,7 @@ void Transform::DetachFromParent() {
         auto& v = parent_->children_;
         v.erase(std::remove(v.begin(), v.end(), this), v.end());
         parent_ = nullptr;
+        ComponentIndex::Touch();
     } else if (Scene* s = gameObject()->scene()) {
         s->RemoveRoot(gameObject());
     }
@@ -95,6 +98,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         }
         parent_ = newParent;
         newParent->children_.push_back(this);
+        ComponentIndex::Touch();
     } else {
         go->scene()->AddRoot(go);
     }

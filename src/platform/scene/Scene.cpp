@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/object/ComponentIndex.h"
 #include "platform/object/GameObject.h"
 
 Scene::Scene(std::string name, int buildIndex, bool live)
@@ -25,10 +26,14 @@ std::unique_ptr<GameObject> Scene::Release(GameObject* obj) {
     return owned;
 }
 
-void Scene::AddRoot(GameObject* obj) { roots_.push_back(obj); }
+void Scene::AddRoot(GameObject* obj) {
+    roots_.push_back(obj);
+    ComponentIndex::Touch();
+}
 
 void Scene::RemoveRoot(GameObject* obj) {
     // From the back: an object being read from a file is the newest root when it gets its parent.
     auto it = std::find(roots_.rbegin(), roots_.rend(), obj);
     if (it != roots_.rend()) roots_.erase(std::next(it).base());
+    ComponentIndex::Touch();
 }

@@ -14,6 +14,7 @@ void ComponentRegistry::Add(std::unique_ptr<ComponentType> type) {
         std::fprintf(stderr, "component '%s' registered twice\n", type->name.c_str());
         std::abort();
     }
+    type->id = static_cast<int>(byName_.size());
     byType_[type->type] = type.get();
     byName_[type->name] = std::move(type);
 }

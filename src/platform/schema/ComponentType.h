@@ -46,6 +46,7 @@ class ComponentType {
 public:
     std::string name;
     std::type_index type = typeid(void);
+    int id = -1;  // the registry's number for the class, from 0; -1 outside the registry
     std::function<std::unique_ptr<Component>()> create;
     std::vector<std::shared_ptr<const FieldInfo>> fields;
     std::map<std::string, OperationInfo> operations;

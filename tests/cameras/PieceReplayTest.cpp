@@ -1,0 +1,80 @@
+// Replay drag steps on the test stretch: each goes through the live camera and
+// the level camera's pointer handling, and the piece stops where the rules hold
+// it — 5 units ahead of the vehicle's start, or at its stretch's checkpoint bound.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CameraTest.h"
+#include "platform/app/Replay.h"
+#include "platform/app/ReplayPlayer.h"
+
+namespace {
+// The vehicle waits at the start (x = 0); the checkpoint stands at 30, the end marker at 60.
+struct DragCase {
+    const char* piece;      // the piece's name once the colour order has numbered them
+    float toX, toY;         // where the replay drags it
+    float stopX, stopY;     // where it is held at the end of the drag
+    bool heldBack;          // the keep-out stopped it (moveBack, the limit look)
+};
+}  // namespace
+
+class PieceReplay : public CameraTest {
+protected:
+    // Plays a replay of one drag from the driving view. Returns the piece's position in
+    // the last frame it was held and whether the keep-out was holding it back then.
+    struct Held {
+        Vector3 at;
+        bool movedBack = false;
+        int frames = 0;
+    };
+    Held PlayDrag(const DragCase& c) {
+        const std::string text = R"({"version": 1, "frameTime": 0.02, "events": [{"t": 0.2, "drag": ")" +
+                                 std::string(c.piece) + R"(", "to": [)" + std::to_string(c.toX) + ", " +
+                                 std::to_string(c.toY) + "]}]}";
+        ReplayPlayer player(Replay::Parse(text, "drag.json"));
+        DragableItem& piece = Piece(std::string("Zone/") + c.piece);
+        Held held;
+        for (long long f = 0; f < 400 && !player.done(); ++f) {
+            player.BeforeFrame(f);
+            engine->Frame(kStep);
+            if (piece.Drag) {
+                held.at = piece.transform()->position();
+                held.movedBack = Level().moveBack;
+                ++held.frames;
+            }
+        }
+        EXPECT_TRUE(player.done()) << "the drag gesture never ended";
+        return held;
+    }
+};
+
+TEST_F(PieceReplay, ADraggedPieceStopsWhereTheRulesHoldIt) {
+    const DragCase cases[] = {
+        // Free within its stretch: it goes where it is dragged.
+        {"0", 9, 5, 9, 5, false},
+        // Towards the vehicle: the plank's near edge (half width 1.5) stops at 0 + 5.
+        {"0", 2, 5, 6.5f, 5, true},
+        // Forward past the checkpoint ahead: held 4 units before it.
+        {"1", 45, 3, 26, 3, false},
+        // Back past the checkpoint behind the block: held 4 units past it.
+        {"2", 20, 3, 34, 3, false},
+    };
+    for (const DragCase& c : cases) {
+        SCOPED_TRACE(std::string("piece ") + c.piece + " to " + std::to_string(c.toX) + ", " + std::to_string(c.toY));
+        Load("Track");
+        ASSERT_TRUE(Track().inGame) << "the replay starts in the driving view";
+        const Held held = PlayDrag(c);
+        ASSERT_GT(held.frames, 0) << "the replay never picked the piece up";
+        // A bound is exact; a free axis follows a pointer aimed through a view that is
+        // still easing and scrolling, so it lands within a little of the target.
+        const bool bound = c.stopX != c.toX;
+        EXPECT_NEAR(held.at.x, c.stopX, bound ? 0.02f : 0.2f);
+        EXPECT_NEAR(held.at.y, c.stopY, 0.2f);
+        EXPECT_EQ(held.movedBack, c.heldBack);
+        EXPECT_FALSE(Track().inGame) << "the drag switched to the building view";
+        // Let go, it drops where it was held: the bound is where it stays.
+        Steps(100);
+        EXPECT_NEAR(Piece(std::string("Zone/") + c.piece).transform()->position().x, c.stopX, 0.3f);
+    }
+}
