@@ -11,6 +11,7 @@
 #include "level/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/object/ComponentIndex.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/physics/PhysicsWorld2D.h"
@@ -41,12 +42,16 @@ void BM_Level0FrameInPlay(benchmark::State& state) {
     Quiet quiet;
     Engine engine;
     StartLevel0(engine);
+    const auto rebuilds = engine.componentIndex().rebuilds();
     for (auto _ : state) {
         GameManager::Instance->carController->HoriTemp = 1;
         engine.Frame(kDt);
         benchmark::ClobberMemory();
     }
     state.counters["tractorX"] = TractorX();
+    // How many frames found the scenes changed and walked them to renew the lists by kind.
+    state.counters["indexWalks"] =
+        benchmark::Counter(static_cast<double>(engine.componentIndex().rebuilds() - rebuilds), benchmark::Counter::kAvgIterations);
     state.counters["cargo"] = static_cast<double>(GameManager::Instance->cargamento->childCount());
 }
 BENCHMARK(BM_Level0FrameInPlay)->Iterations(kSteps)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -123,6 +123,9 @@ void AdNetwork::EndOfFrame() {
     {
         std::lock_guard lock(mutex_);
         steppedNow_ += Time::unscaledDeltaTime();
+        // Nothing fell due and nothing runs: the worker would find nothing to do, so
+        // most frames cost no trip to its thread.
+        if (!running_ && !HasDueTaskLocked()) return;
     }
     wake_.notify_all();
     WaitIdle();

@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "platform/object/Component.h"
+#include "platform/object/ComponentIndex.h"
+#include "platform/object/ListedKinds.h"
 #include "platform/object/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
@@ -198,8 +200,8 @@ void Engine::DeactivateComponent(Component* c, bool objectGoingInactive) {
 void Engine::SetComponentEnabled(Component* c, bool enabled) {
     if (c->enabled_ == enabled) return;
     c->enabled_ = enabled;
-    ComponentIndex::Touch();
     GameObject* go = c->gameObject_;
+    if (go->activeInHierarchy_ && ListedKinds::Holds(*c)) ComponentIndex::Touch();
     if (!go->scene_ || !go->scene_->live() || !go->activeInHierarchy_) return;
     if (enabled) {
         ActivateComponent(c);
@@ -218,7 +220,9 @@ void Engine::SetHierarchyActive(GameObject* obj, bool parentActive) {
     const bool now = parentActive && obj->activeSelf_;
     if (now == obj->activeInHierarchy_) return;
     obj->activeInHierarchy_ = now;
-    ComponentIndex::Touch();
+    // Going inactive hides the whole subtree at once; coming active, each child shows
+    // when its own flag turns below.
+    if (ListedKinds::Holds(*obj, !now)) ComponentIndex::Touch();
     Ref<GameObject> self(obj);
     // Callbacks may destroy or re-parent anything: walk snapshots and re-check.
     std::vector<Ref<Component>> comps;
@@ -250,7 +254,10 @@ void Engine::DestroyLater(Object* obj, float delay) {
         return;
     }
     obj->destroyPending_ = true;
-    ComponentIndex::Touch();
+    // Only a component's own flag hides it from the lists; an object's waits for its destruction.
+    if (auto* c = dynamic_cast<Component*>(obj); c && c->gameObject_->activeInHierarchy_ && ListedKinds::Holds(*c)) {
+        ComponentIndex::Touch();
+    }
     destroyQueue_.emplace_back(obj);
 }
 
@@ -280,6 +287,7 @@ void Engine::DestroyHierarchyNow(GameObject* root) {
         }
     }
     if (root->IsDestroyed()) return;  // an OnDestroy destroyed it already
+    if (root->activeInHierarchy_ && ListedKinds::Holds(*root, true)) ComponentIndex::Touch();
     root->transform_->DetachFromParent();
     for (GameObject* o : all) {
         for (auto& c : o->components_) {
@@ -289,7 +297,6 @@ void Engine::DestroyHierarchyNow(GameObject* root) {
         }
         o->MarkDestroyed();
     }
-    ComponentIndex::Touch();
     // Children first, so each Release finds its object still in the scene.
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         GameObject* o = *it;
@@ -309,8 +316,8 @@ void Engine::DestroyComponentNow(Component* c) {
     if (c->IsDestroyed()) return;
     RemoveFromLists(c);
     StopRoutines(c);
+    if (go->activeInHierarchy_ && ListedKinds::Holds(*c)) ComponentIndex::Touch();
     c->MarkDestroyed();
-    ComponentIndex::Touch();
     auto& v = go->components_;
     auto it = std::find_if(v.begin(), v.end(), [c](const auto& p) { return p.get() == c; });
     if (it != v.end()) {

@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/object/Component.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/ListedKinds.h"
 #include "platform/object/Transform.h"
 #include "platform/scene/Scene.h"
 
@@ -12,6 +13,7 @@ const std::vector<void*>& ComponentIndex::Find(const KindCast& kind) {
     if (!kinds_[slot].cast) {
         kinds_[slot].cast = &kind;
         asked_.push_back(slot);
+        ListedKinds::Add(kind);
         everBuilt_ = false;  // the new kind's list starts with a full walk
     }
     if (!everBuilt_ || built_ != version_) Rebuild();
@@ -32,30 +34,14 @@ void ComponentIndex::Walk(GameObject* obj) {
     if (!obj->activeInHierarchy()) return;
     for (const auto& c : obj->components()) {
         if (c->IsDestroyPending() || !c->enabled()) continue;
-        for (int slot : KindsOf(*c)) kinds_[slot].found.push_back(kinds_[slot].cast->Apply(c.get()));
+        for (int slot : KindsOf(*c)) {
+            // Kinds an earlier engine listed have no list here until this one asks for them.
+            if (static_cast<size_t>(slot) < kinds_.size() && kinds_[slot].cast) {
+                kinds_[slot].found.push_back(kinds_[slot].cast->Apply(c.get()));
+            }
+        }
     }
     for (Transform* child : obj->transform()->children()) Walk(child->gameObject());
 }
 
-const std::vector<int>& ComponentIndex::KindsOf(const Component& c) {
-    const int id = c.Type().id;
-    Component* self = const_cast<Component*>(&c);
-    if (id < 0) {
-        // A class outside the registry: no table to keep its answer in.
-        scratch_.clear();
-        for (int slot : asked_) {
-            if (kinds_[slot].cast->Apply(self)) scratch_.push_back(slot);
-        }
-        return scratch_;
-    }
-    if (kindsOfType_.size() <= static_cast<size_t>(id)) {
-        kindsOfType_.resize(id + 1);
-        kindsCounted_.resize(id + 1, 0);
-    }
-    std::vector<int>& kinds = kindsOfType_[id];
-    size_t& counted = kindsCounted_[id];
-    for (; counted < asked_.size(); ++counted) {
-        if (kinds_[asked_[counted]].cast->Apply(self)) kinds.push_back(asked_[counted]);
-    }
-    return kinds;
-}
+const std::vector<int>& ComponentIndex::KindsOf(const Component& c) { return ListedKinds::Of(c); }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/object/ComponentIndex.h"
+#include "platform/object/ListedKinds.h"
 #include "platform/scene/Scene.h"
 #include "platform/object/Transform.h"
 
@@ -28,7 +29,8 @@ Component* GameObject::Attach(std::unique_ptr<Component> c, const ComponentType&
     c->gameObject_ = this;
     c->type_ = &type;
     components_.push_back(std::move(c));
-    ComponentIndex::Touch();
+    // Components of objects not yet active (loads, copies) are nobody's concern until activation.
+    if (activeInHierarchy_ && ListedKinds::Holds(*components_.back())) ComponentIndex::Touch();
     return components_.back().get();
 }
 

@@ -4,6 +4,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/object/ComponentIndex.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/ListedKinds.h"
 #include "platform/scene/Scene.h"
 #include "platform/schema/Schema.h"
 
@@ -11,7 +13,7 @@ HAYRIDE_COMPONENT(Transform);
 
 namespace {
 unsigned long long gPoseCounter = 0;
-}
+}  // namespace
 
 void Transform::Describe(Schema<Transform>&) {
     // The pose is written on the object itself in scene files ("position", "rotation", "scale").
@@ -60,7 +62,7 @@ void Transform::SetSiblingIndex(int index) {
     v.erase(std::find(v.begin(), v.end(), this));
     index = std::clamp(index, 0, static_cast<int>(v.size()));
     v.insert(v.begin() + index, this);
-    ComponentIndex::Touch();
+    if (ListedKinds::Shown(*gameObject())) ComponentIndex::Touch();  // the lists follow hierarchy order
 }
 
 bool Transform::IsChildOf(const Transform* other) const {
@@ -75,7 +77,7 @@ void Transform::DetachFromParent() {
         auto& v = parent_->children_;
         v.erase(std::remove(v.begin(), v.end(), this), v.end());
         parent_ = nullptr;
-        ComponentIndex::Touch();
+        if (ListedKinds::Shown(*gameObject())) ComponentIndex::Touch();  // the lists follow hierarchy order
     } else if (Scene* s = gameObject()->scene()) {
         s->RemoveRoot(gameObject());
     }
@@ -98,7 +100,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         }
         parent_ = newParent;
         newParent->children_.push_back(this);
-        ComponentIndex::Touch();
+        if (ListedKinds::Shown(*gameObject())) ComponentIndex::Touch();  // the lists follow hierarchy order
     } else {
         go->scene()->AddRoot(go);
     }

@@ -5,6 +5,7 @@
 
 #include "platform/object/ComponentIndex.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/ListedKinds.h"
 
 Scene::Scene(std::string name, int buildIndex, bool live)
     : name_(std::move(name)), buildIndex_(buildIndex), live_(live) {}
@@ -28,12 +29,12 @@ std::unique_ptr<GameObject> Scene::Release(GameObject* obj) {
 
 void Scene::AddRoot(GameObject* obj) {
     roots_.push_back(obj);
-    ComponentIndex::Touch();
+    if (ListedKinds::Shown(*obj)) ComponentIndex::Touch();
 }
 
 void Scene::RemoveRoot(GameObject* obj) {
     // From the back: an object being read from a file is the newest root when it gets its parent.
     auto it = std::find(roots_.rbegin(), roots_.rend(), obj);
     if (it != roots_.rend()) roots_.erase(std::next(it).base());
-    ComponentIndex::Touch();
+    if (ListedKinds::Shown(*obj)) ComponentIndex::Touch();
 }
