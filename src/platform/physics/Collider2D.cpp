@@ -224,7 +224,9 @@ void Collider2D::SetDensity(float density) {
 // ---------------------------------------------------------------- queries
 
 Bounds Collider2D::bounds() const {
-    std::vector<Vector2> points;
+    // Asked for every piece at every step: the outline's buffer is kept between calls.
+    thread_local std::vector<Vector2> points;
+    points.clear();
     float radius = 0;
     Outline(points, radius);
     const Frame2D f = Frame2D::Of(*transform());
@@ -232,8 +234,8 @@ Bounds Collider2D::bounds() const {
     const float z = transform()->position().z;
     Bounds b({f.position.x, f.position.y, z}, {0, 0, 0});
     bool first = true;
-    for (Vector2 p : points) {
-        const Vector2 w = f.ToWorld(p);
+    f.ToWorld(points);
+    for (Vector2 w : points) {
         const Bounds box({w.x, w.y, z}, {2 * r, 2 * r, 0});
         if (first) {
             b = box;

@@ -15,10 +15,18 @@ Frame2D Frame2D::Of(const Transform& t) {
     return f;
 }
 
-Vector2 Frame2D::ToWorld(Vector2 local) const {
+namespace {
+Vector2 Place(const Frame2D& f, float c, float s, Vector2 local) {
+    const Vector2 v{local.x * f.scale.x, local.y * f.scale.y};
+    return {f.position.x + c * v.x - s * v.y, f.position.y + s * v.x + c * v.y};
+}
+}  // namespace
+
+Vector2 Frame2D::ToWorld(Vector2 local) const { return Place(*this, std::cos(angle), std::sin(angle), local); }
+
+void Frame2D::ToWorld(std::vector<Vector2>& points) const {
     const float c = std::cos(angle), s = std::sin(angle);
-    const Vector2 v{local.x * scale.x, local.y * scale.y};
-    return {position.x + c * v.x - s * v.y, position.y + s * v.x + c * v.y};
+    for (Vector2& p : points) p = Place(*this, c, s, p);
 }
 
 float TwistAboutZ(const Quaternion& q) {

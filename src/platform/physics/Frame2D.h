@@ -8,6 +8,8 @@
 // about the world z axis and leaves the rest of it alone.
 #include <box2d/b2_math.h>
 
+#include <vector>
+
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector2.h"
 
@@ -22,6 +24,8 @@ struct Frame2D {
 
     // A point given in this frame (scaled, turned, moved) in world units.
     Vector2 ToWorld(Vector2 local) const;
+    // The same for every point in place, the turn's sine and cosine taken once.
+    void ToWorld(std::vector<Vector2>& points) const;
     b2Transform Rigid() const { return b2Transform(b2Vec2(position.x, position.y), b2Rot(angle)); }
 };
 
