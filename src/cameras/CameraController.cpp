@@ -105,13 +105,20 @@ void CameraController::DeleteLastItem() {
     // Nothing picked yet, or already gone: the button only hides.
     if (deleteItem) deleteItem->SetActive(false);
     if (!last) return;
-    if (auto* piece = last->GetComponent<DragableItem>()) {
+    auto* piece = last->GetComponent<DragableItem>();
+    if (piece) {
         if (GameObject* slot = piece->hudParent.get()) {
             if (auto* recharger = slot->GetComponent<ItemRecharger>()) recharger->itemNumberLeft += 1;
         }
     }
     Object::Destroy(last);
     lastTouchedObject = nullptr;
+    // A piece deleted in conflict no longer holds the level frozen (its own check, which
+    // would have freed it, goes with it); a conflict elsewhere still does.
+    if (piece && piece->overlaping) {
+        piece->overlaping = false;
+        if (GameManager* level = GameManager::Instance.get()) level->UnclokAll();
+    }
 }
 
 // ---------------------------------------------------------------- per frame

@@ -34,7 +34,13 @@ bool MoveHistory::Undo() {
         moves_.pop_back();
         DragableItem* piece = m.piece.get();
         if (!piece || Unmoved(*piece, m)) continue;  // a hold let go where it began moved nothing
-        piece->PlaceAt(m.position, m.rotation);
+        // The vehicle may have come on since: a piece out of reach stays, and one put back keeps
+        // to the range a drag could take it to now (its stretch, 5 units clear of the vehicle).
+        if (!piece->canMove) continue;
+        Vector3 to = m.position;
+        const auto [lo, hi] = piece->AllowedRange();
+        to.x = std::clamp(to.x, lo, hi);
+        piece->PlaceAt(to, m.rotation);
         return true;
     }
     return false;

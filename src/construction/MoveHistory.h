@@ -1,9 +1,11 @@
 #pragma once
 // Undo for the construction: every move of a piece (a hold from pick-up to
 // release, a turn of the wheel, a key turn) first records where the piece was.
-// Undo takes the newest record whose piece still exists and puts that piece
-// back there, at rest, running its overlap check as after a rotation, so a
-// piece put back into another stays in conflict until moved. One record per
+// Undo takes the newest record whose piece still exists and can still be
+// handled (not out of reach of the vehicle) and puts that piece back there, at
+// rest, running its overlap check as after a rotation, so a piece put back
+// into another stays in conflict until moved. Where the vehicle has come on
+// since, the piece goes no nearer to it than a drag could take it now. One record per
 // move, back to the level's start; a restart from the start (the pieces'
 // ResetPositionAndRotation) forgets the records.
 //

@@ -205,3 +205,21 @@ TEST_F(AdNetworkTest, OnTheRealtimeClockAnswersComeInWallTime) {
     EXPECT_EQ(answered, 8);
     for (const auto& ad : ads) EXPECT_TRUE(ad->IsLoaded());
 }
+
+// A replay or a monkey run must play the same every time, ad answers included:
+// with no seed of its own the network then takes a fixed one, not a drawn one.
+TEST_F(AdNetworkTest, InARepeatableRunTheFillAndLatencyDrawsComeOutTheSameEveryTime) {
+    AdSimulation& simulation = MobileAds::Simulation();
+    simulation.seed = 0;
+    simulation.minLatency = 0.3;
+    simulation.maxLatency = 1.2;
+    simulation.fillRate = 0.5;
+    Time::MakeRepeatable();  // for the rest of this process, as in the game's repeatable runs
+    auto draws = [&] {
+        AdNetwork network(simulation);
+        std::vector<double> out;
+        for (int i = 0; i < 16; ++i) out.push_back(network.DrawLatency() + (network.DrawFill() ? 10 : 0));
+        return out;
+    };
+    EXPECT_EQ(draws(), draws());
+}

@@ -50,6 +50,39 @@ TEST_F(FreeCamera, TakesAPieceFromItsSlotAndDeletesItBack) {
     EXPECT_EQ(slot.itemNumberLeft, stock) << "the slot has the piece back";
 }
 
+// A piece let go inside another keeps the level frozen; deleting it must free the level again.
+TEST_F(FreeCamera, DeletingAPieceInConflictFreesTheLevel) {
+    LoadSandbox();
+    GameObject* piece = Holder("Block")->GetChild(0)->gameObject();
+    const Transform* zone = Find("ZonaConst")->transform();
+    const Transform* other = zone->GetChild(0);
+    Press(OnScreen(piece->transform()));
+    const Vector2 from = OnScreen(piece->transform()), to = OnScreen(other);
+    for (int i = 1; i <= 20; ++i) {
+        Input::MovePointer(from + (to - from) * (static_cast<float>(i) / 20));
+        Steps(1);
+    }
+    Input::PressKey(KeyCode::Q);  // turned while held: the level locks until the turn is checked
+    Steps(1);
+    Input::ReleaseKey(KeyCode::Q);
+    Steps(5);
+    Release(2);
+    auto* item = piece->GetComponent<DragableItem>();
+    ASSERT_TRUE(item->overlaping) << "let go on top of another piece";
+    auto frozen = [&] {
+        int n = 0;
+        for (Transform* t : zone->children()) {
+            const auto* p = t->gameObject()->GetComponent<DragableItem>();
+            if (t->gameObject() != piece && p->_rb->constraints() == RigidbodyConstraints2D::FreezeAll) ++n;
+        }
+        return n;
+    };
+    ASSERT_GT(frozen(), 0) << "the conflict holds the level";
+    Free().DeleteLastItem();
+    Steps(2);
+    EXPECT_EQ(frozen(), 0) << "with the piece in conflict gone, nothing holds the level any more";
+}
+
 TEST_F(FreeCamera, PanStaysWithinItsBoundsAndTheModeKeysSwitchTheHud) {
     LoadSandbox();
     Press({300, 200});  // empty ground, no piece

@@ -2,6 +2,7 @@
 // simple 3D draggable object.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "ConstructionTest.h"
@@ -95,6 +96,46 @@ TEST_F(WheelAndUndo, UndoPutsTheLastMovedPieceBackOneMoveAtATime) {
     Release(a);
     a.ResetPositionAndRotation();
     EXPECT_EQ(history.count(), 0) << "a restart from the start forgets the moves";
+}
+
+// The vehicle comes on after a move: undo never puts the piece nearer to it
+// than a drag could, and leaves a piece it can no longer reach where it is.
+TEST_F(WheelAndUndo, UndoKeepsThePieceClearOfAVehicleThatHasComeOn) {
+    struct Case {
+        float vehicleX;     // where the reference point has gone meanwhile
+        bool undone;
+        const char* what;
+    };
+    const Case cases[] = {
+        {0, true, "the vehicle where it was: back to the start pose"},
+        {9, true, "the old place now within 5 units: put back at the keep-out's edge"},
+        {21, false, "the piece itself now within reach of the vehicle: it stays"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        Load("Stretch");
+        Steps(60);
+        DragableItem& a = Piece("Zone/0");
+        const Vector3 start = Pos(a);
+        Hold(a, start.xy());
+        DragTo({23, 4});
+        Release(a);
+        Steps(30);
+        const Vector3 moved = Pos(a);
+        Level().startPoint->SetPosition({c.vehicleX, 0, 0});
+        Steps(1);
+        EXPECT_EQ(MoveHistory::Instance->Undo(), c.undone);
+        Steps(2);
+        if (!c.undone) {
+            EXPECT_NEAR(Pos(a).x, moved.x, 0.05f);
+            continue;
+        }
+        const float keepOut = c.vehicleX + 5 + a.distance;
+        EXPECT_NEAR(Pos(a).x, std::max(start.x, keepOut), 0.05f);
+        EXPECT_GE(Pos(a).x, keepOut - 0.05f) << "never within 5 units of the vehicle";
+    }
 }
 
 TEST_F(WheelAndUndo, DraggableItem3DFollowsThePointerUntilPlayBegins) {

@@ -7,10 +7,15 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 
+namespace {
+constexpr unsigned kRepeatableSeed = 20260101;
+}  // namespace
+
 AdNetwork::AdNetwork(const AdSimulation& simulation)
     : simulation_(simulation),
       start_(std::chrono::steady_clock::now()),
-      random_(simulation.seed ? simulation.seed : std::random_device{}()) {
+      // A repeatable run (a replay, the monkey) draws the same fills and latencies every time.
+      random_(simulation.seed ? simulation.seed : Time::repeatable() ? kRepeatableSeed : std::random_device{}()) {
     rewarded_ = std::shared_ptr<RewardBasedVideoAd>(new RewardBasedVideoAd());
     worker_ = std::thread([this] { WorkerLoop(); });
 }

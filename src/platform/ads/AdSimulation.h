@@ -15,5 +15,5 @@ struct AdSimulation {
     double maxLatency = 1.2;
     double showSeconds = 3;     // a shown ad closes by itself after this long
     bool steppedClock = true;   // the game's start chooses: realtime unless the frames are counted
-    unsigned seed = 0;          // fill and latency draws; 0 draws a seed at start
+    unsigned seed = 0;          // fill and latency draws; 0: a fixed one in a repeatable run, else drawn at start
 };

@@ -15,6 +15,8 @@ public:
     // Ends the run after the current frame, as closing the window does (the game's quit button).
     static void Quit() { quitRequested_ = true; }
     static bool quitRequested() { return quitRequested_; }
+    // Takes a quit request back before the frame ends (a run that plays on after the quit button).
+    static void CancelQuit() { quitRequested_ = false; }
 
 private:
     static inline bool quitRequested_ = false;

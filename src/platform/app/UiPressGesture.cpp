@@ -56,23 +56,30 @@ GameObject* UiPressGesture::FindByPath(const std::string& path) {
     return nullptr;
 }
 
+bool UiPressGesture::ScreenPointOf(const GameObject& element, Vector2 uv, Vector2& screen) {
+    const auto* rect = element.GetComponent<RectTransform>();
+    const Canvas* canvas = Canvas::RootOf(&element);
+    if (!rect || !canvas) return false;
+    const std::array<Vector3, 4> c = rect->GetWorldCorners();  // bl, tl, tr, br
+    const Vector3 world = c[0] + (c[3] - c[0]) * uv.x + (c[1] - c[0]) * uv.y;
+    return ToScreen(*canvas, world, screen) && OnScreen(screen);
+}
+
 UiPressGesture::UiPressGesture(const std::string& path) {
     GameObject* element = FindByPath(path);
     if (!element) throw GestureError("press: no active object at '" + path + "'");
-    const auto* rect = element->GetComponent<RectTransform>();
-    const Canvas* canvas = Canvas::RootOf(element);
-    if (!rect || !canvas) throw GestureError("press: '" + path + "' is not on a UI canvas");
+    if (!element->GetComponent<RectTransform>() || !Canvas::RootOf(element)) {
+        throw GestureError("press: '" + path + "' is not on a UI canvas");
+    }
     // The centre first, then a grid over the rectangle: the first point where
     // the topmost element under the pointer is this one or one of its children.
-    const std::array<Vector3, 4> c = rect->GetWorldCorners();  // bl, tl, tr, br
-    const Vector3 right = c[3] - c[0], up = c[1] - c[0];
     constexpr int kGrid = 7;
     std::string covered;
     for (int i = -1; i < kGrid * kGrid; ++i) {
         const float u = i < 0 ? 0.5f : (0.5f + static_cast<float>(i % kGrid)) / kGrid;
         const float v = i < 0 ? 0.5f : (0.5f + static_cast<float>(i / kGrid)) / kGrid;
         Vector2 screen;
-        if (!ToScreen(*canvas, c[0] + right * u + up * v, screen) || !OnScreen(screen)) continue;
+        if (!ScreenPointOf(*element, {u, v}, screen)) continue;
         const std::vector<Graphic*> hits = EventSystem::RaycastAll(screen);
         if (hits.empty()) continue;
         if (IsWithin(hits.front()->gameObject(), element)) {

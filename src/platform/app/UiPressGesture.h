@@ -19,6 +19,10 @@ public:
     Vector2 point() const { return point_; }
     // The active object at `path` in any loaded scene, or null.
     static GameObject* FindByPath(const std::string& path);
+    // Where the point at `uv` of the element's rectangle (0..1 from its
+    // bottom-left corner) shows on the screen; false when the element is on no
+    // canvas or that point is off the screen.
+    static bool ScreenPointOf(const GameObject& element, Vector2 uv, Vector2& screen);
 
 private:
     Vector2 point_;

@@ -1,0 +1,67 @@
+#pragma once
+// What must hold after every frame however the game is played, checked by
+// the monkey run:
+//
+//   - the game clock moves in every frame that starts and ends with the time
+//     scale at 1, and it never stands still for long with nothing on the
+//     screen (a pause panel, a hint, an ad) that would set it going again;
+//   - in a level in play, once no piece is held, turned or in conflict and the
+//     pointer is up, the pedals are unlocked and no piece of the construction
+//     zone stays frozen (a short grace lets the unlocking happen);
+//   - a piece the player let go, or put back by an undo, lies within the x
+//     range it could be dragged over at that moment (its stretch, and its near
+//     edge at least 5 units ahead of the vehicle) once it has settled. A
+//     restart, or the vehicle moving meanwhile, makes the check inconclusive
+//     and it is dropped.
+//
+// Units: frames, game seconds, world units.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/math/Vector2.h"
+#include "platform/object/Ref.h"
+
+class DragableItem;
+class GameManager;
+class GameObject;
+
+class MonkeyWatch {
+public:
+    // Notes the clock before the frame.
+    void BeforeFrame();
+    // After the frame: empty while everything holds, else what broke.
+    std::string AfterFrame();
+
+    static constexpr int kStillFrames = 120;     // a stopped clock with nothing showing, before it counts
+    static constexpr int kLockedFrames = 30;     // locked with nothing held, before it counts
+    static constexpr double kSettleTime = 0.3;   // game seconds from a release to the check
+    static constexpr float kTolerance = 0.3f;    // world units
+    static constexpr float kTeleport = 2;        // a piece that jumps this far in a frame was put somewhere
+
+private:
+    struct Piece {
+        Ref<DragableItem> item;
+        bool seen = false;          // tracked for at least one frame
+        bool held = false;          // Drag set in the last frame
+        Vector2 position;           // body position after the last frame
+        std::pair<float, float> range;  // the allowed x range while held, or when put back
+        float referenceX = 0;       // the reference point's x when `range` was taken
+        bool pending = false;       // a placement waits for its check
+        double dueAt = 0;           // game time of that check
+        Ref<GameObject> vehicle;    // the live vehicle when it was placed
+    };
+
+    std::string CheckClock();
+    std::string CheckLocks(const GameManager& level);
+    std::string CheckPlacements(const GameManager& level);
+    Piece& Track(DragableItem& item);
+
+    float scaleBefore_ = 1;
+    double timeBefore_ = 0;
+    int stillFrames_ = 0;
+    int lockedFrames_ = 0;
+    std::vector<Piece> pieces_;
+    Ref<GameObject> vehicle_;       // the live vehicle in the last frame
+    double vehicleSince_ = 0;       // game time at which it became the live one
+};
