@@ -133,9 +133,10 @@ std::string MonkeyWatch::CheckPlacements(const GameManager& level) {
         const Vector2 position = item->_rb->position();
         const bool jumped = p.seen && !p.held && !item->Drag && (position - p.position).magnitude() > kTeleport;
         if (item->Drag) {
+            if (!p.held) p.heldFrom = position;
             p.range = item->AllowedRange();
             p.referenceX = referenceX;
-        } else if (p.held || (jumped && !restartedLately)) {
+        } else if ((p.held && (position - p.heldFrom).magnitude() > kMoved) || (jumped && !restartedLately)) {
             // Let go, or put somewhere at once (an undo): checked once it has settled.
             if (!p.held) {
                 p.range = item->AllowedRange();

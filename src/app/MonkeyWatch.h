@@ -8,11 +8,13 @@
 //   - in a level in play, once no piece is held, turned or in conflict and the
 //     pointer is up, the pedals are unlocked and no piece of the construction
 //     zone stays frozen (a short grace lets the unlocking happen);
-//   - a piece the player let go, or put back by an undo, lies within the x
-//     range it could be dragged over at that moment (its stretch, and its near
-//     edge at least 5 units ahead of the vehicle) once it has settled. A
-//     restart, or the vehicle moving meanwhile, makes the check inconclusive
-//     and it is dropped.
+//   - a piece the player moved and let go, or one put back by an undo, lies
+//     within the x range it could be dragged over at that moment (its stretch,
+//     and its near edge at least 5 units ahead of the vehicle) once it has
+//     settled. A restart, or the vehicle moving meanwhile, makes the check
+//     inconclusive and it is dropped. A hold that did not move its piece (one
+//     out of reach) places nothing; a turn is no placement either, so a long
+//     piece turned near the keep-out may reach into it.
 //
 // Units: frames, game seconds, world units.
 #include <string>
@@ -38,6 +40,7 @@ public:
     static constexpr double kSettleTime = 0.3;   // game seconds from a release to the check
     static constexpr float kTolerance = 0.3f;    // world units
     static constexpr float kTeleport = 2;        // a piece that jumps this far in a frame was put somewhere
+    static constexpr float kMoved = 0.05f;       // a hold that moved its piece less placed nothing
 
 private:
     struct Piece {
@@ -45,6 +48,7 @@ private:
         bool seen = false;          // tracked for at least one frame
         bool held = false;          // Drag set in the last frame
         Vector2 position;           // body position after the last frame
+        Vector2 heldFrom;           // body position when the hold began
         std::pair<float, float> range;  // the allowed x range while held, or when put back
         float referenceX = 0;       // the reference point's x when `range` was taken
         bool pending = false;       // a placement waits for its check

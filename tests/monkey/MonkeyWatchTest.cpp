@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/MonkeyWatch.h"
@@ -94,6 +95,13 @@ TEST_F(MonkeyWatchTest, WhatTheGameHoldsOnPurposeIsNoFault) {
         {"driving with the gas held", [] {}, [] { Car().HoriTemp = 1; }},
         {"paused", [] { Gm()._gameHudController->OpenPause(); }, {}},
         {"paused from the pedal panel", [] { Gm().carInput->Pause(); }, {}},
+        {"a piece out of reach held and let go, unmoved",
+         [] {
+             // The reference point comes up beside the piece: its near edge is within 3 units.
+             const float x = FirstPiece()._rb->position().x;
+             Gm().startPoint->SetPosition({x - 2, 0, 0});
+         },
+         [held = std::make_shared<int>(0)] { FirstPiece().Drag = ++*held < 20; }},
         {"a piece in conflict keeps everything locked",
          [] {
              FirstPiece().overlaping = true;
