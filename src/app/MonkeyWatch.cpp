@@ -127,37 +127,31 @@ std::string MonkeyWatch::CheckPlacements(const GameManager& level) {
     }
     if (!level.startPoint || !level.started) return {};
     const float referenceX = level.startPoint->position().x;
-    const bool restartedLately = now - vehicleSince_ < 0.5;
+    const bool restartedLately = now - vehicleSince_ < kRestartTime;
+    std::string broke;
     for (DragableItem* item : ZonePieces(level)) {
         Piece& p = Track(*item);
         const Vector2 position = item->_rb->position();
-        const bool jumped = p.seen && !p.held && !item->Drag && (position - p.position).magnitude() > kTeleport;
+        const bool letGo = p.held && !item->Drag && (position - p.heldFrom).magnitude() > kMoved;
+        const bool putBack = p.seen && !p.held && !item->Drag && !restartedLately &&
+                             (position - p.position).magnitude() > kTeleport;
         if (item->Drag) {
             if (!p.held) p.heldFrom = position;
             p.range = item->AllowedRange();
-            p.referenceX = referenceX;
-        } else if ((p.held && (position - p.heldFrom).magnitude() > kMoved) || (jumped && !restartedLately)) {
-            // Let go, or put somewhere at once (an undo): checked once it has settled.
-            if (!p.held) {
-                p.range = item->AllowedRange();
-                p.referenceX = referenceX;
+        } else if (letGo || putBack) {
+            // The frame of the release may still have dragged the piece under a turn that changed its reach.
+            const std::pair<float, float> reach = item->AllowedRange();
+            p.range = letGo ? std::pair{std::min(p.range.first, reach.first), std::max(p.range.second, reach.second)} : reach;
+            const float x = position.x;
+            if (broke.empty() && (x < p.range.first - kTolerance || x > p.range.second + kTolerance)) {
+                broke = "piece '" + item->gameObject()->name + "' was " + (letGo ? "let go" : "put back") +
+                        Format(" at x = %.2f, outside the range [%.2f, %.2f] it could be placed in (the vehicle at x = %.2f)",
+                               x, p.range.first, p.range.second, referenceX);
             }
-            p.pending = true;
-            p.dueAt = now + kSettleTime;
-            p.vehicle = vehicle;
         }
         p.seen = true;
         p.held = item->Drag;
         p.position = position;
-        if (!p.pending || item->Drag || now < p.dueAt) continue;
-        p.pending = false;
-        if (p.vehicle.get() != vehicle || std::fabs(referenceX - p.referenceX) > 1) continue;  // inconclusive
-        const float x = position.x;
-        if (x < p.range.first - kTolerance || x > p.range.second + kTolerance) {
-            return "piece '" + item->gameObject()->name + "' came to rest " +
-                   Format("at x = %.2f, outside the range [%.2f, %.2f] it could be placed in (the vehicle at x = %.2f)",
-                          x, p.range.first, p.range.second, referenceX);
-        }
     }
-    return {};
+    return broke;
 }

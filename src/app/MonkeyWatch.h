@@ -9,12 +9,13 @@
 //     pointer is up, the pedals are unlocked and no piece of the construction
 //     zone stays frozen (a short grace lets the unlocking happen);
 //   - a piece the player moved and let go, or one put back by an undo, lies
-//     within the x range it could be dragged over at that moment (its stretch,
-//     and its near edge at least 5 units ahead of the vehicle) once it has
-//     settled. A restart, or the vehicle moving meanwhile, makes the check
-//     inconclusive and it is dropped. A hold that did not move its piece (one
-//     out of reach) places nothing; a turn is no placement either, so a long
-//     piece turned near the keep-out may reach into it.
+//     within the x range it could be dragged over at that moment: its stretch,
+//     and its near edge at least 5 units ahead of the vehicle. It is checked
+//     where the hold left it; what gravity, a tip or the vehicle does to it
+//     afterwards is play (nothing holds a released piece in place, and a turn
+//     of a long piece may reach into the keep-out). A hold that did not move
+//     its piece (one out of reach) places nothing, and the pieces a restart
+//     puts back at their start are not a placement.
 //
 // Units: frames, game seconds, world units.
 #include <string>
@@ -37,7 +38,7 @@ public:
 
     static constexpr int kStillFrames = 120;     // a stopped clock with nothing showing, before it counts
     static constexpr int kLockedFrames = 30;     // locked with nothing held, before it counts
-    static constexpr double kSettleTime = 0.3;   // game seconds from a release to the check
+    static constexpr double kRestartTime = 0.5;  // game seconds after a restart in which pieces jump home
     static constexpr float kTolerance = 0.3f;    // world units
     static constexpr float kTeleport = 2;        // a piece that jumps this far in a frame was put somewhere
     static constexpr float kMoved = 0.05f;       // a hold that moved its piece less placed nothing
@@ -50,10 +51,6 @@ private:
         Vector2 position;           // body position after the last frame
         Vector2 heldFrom;           // body position when the hold began
         std::pair<float, float> range;  // the allowed x range while held, or when put back
-        float referenceX = 0;       // the reference point's x when `range` was taken
-        bool pending = false;       // a placement waits for its check
-        double dueAt = 0;           // game time of that check
-        Ref<GameObject> vehicle;    // the live vehicle when it was placed
     };
 
     std::string CheckClock();

@@ -72,7 +72,7 @@ TEST_F(MonkeyWatchTest, AFaultInALevelInPlayIsReportedAfterItsGrace) {
              const Vector3 at = Gm().startPoint->position() + Vector3{1.5f, 4, 0};
              piece.PlaceAt(at, piece.transform()->rotation());
          },
-         static_cast<int>(MonkeyWatch::kSettleTime * 60), "came to rest at x ="},
+         1, "was put back at x ="},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
