@@ -1,4 +1,4 @@
-// The monkey's hands reach what a player reaches: on the first level a few
+// The monkey's hands reach what a player reaches: on a level with a piece a few
 // thousand frames of random input hold pieces, press the pedals, switch to
 // the building view, pause and open the hint, and on the map they open
 // panels and a level; every invariant holds all the while.
@@ -69,7 +69,7 @@ TEST_F(MonkeyHandTest, OnALevelTheHandsReachPiecesPedalsPauseAndHint) {
     GameObject* managers = Object::Instantiate(SceneManager::LoadPrefab("Managers/GeneralManager"));
     general = managers->GetComponent<GeneralManager>();
     Frames(1);
-    general->OpenQuest("Level0");
+    general->OpenQuest("Level1");
     Frames(1);
     Play(11, 4000);
     EXPECT_EQ(Missing({"a piece held", "a pedal pressed", "the building view", "the pause screen", "the hint"}), "");

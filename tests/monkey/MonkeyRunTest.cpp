@@ -84,7 +84,7 @@ TEST(MonkeyRun, TheSameSeedPlaysTheSameGame) {
     TempDir data;
     auto play = [&](const std::string& seed, int run) {
         const auto dump = data.path() / ("dump" + std::to_string(run) + ".json");
-        const ProcessResult r = Game({"--headless", "--monkey", seed, "--quest", "Level0", "--frames", "900", "--dump",
+        const ProcessResult r = Game({"--headless", "--monkey", seed, "--quest", "Level1", "--frames", "900", "--dump",
                                       dump.string(), "--data-dir", (data.path() / ("store" + std::to_string(run))).string()});
         EXPECT_EQ(r.status, 0) << r.err;
         std::ifstream in(dump);

@@ -1,4 +1,4 @@
-// The monkey's invariants on the first level: each fault put into a level in
+// The monkey's invariants on a level with a piece to move (Level1): each fault put into a level in
 // play is reported, after its grace and not before; the states the game
 // legitimately holds (paused, a piece in conflict, plain driving) are not.
 #include <gmock/gmock.h>
@@ -23,7 +23,7 @@ protected:
         GameObject* managers = Object::Instantiate(SceneManager::LoadPrefab("Managers/GeneralManager"));
         general = managers->GetComponent<GeneralManager>();
         Frames(1);
-        general->OpenQuest("Level0");
+        general->OpenQuest("Level1");
         Frames(1);
         ASSERT_TRUE(GameManager::Instance);
         ASSERT_TRUE(RunUntil([] { return Gm().started; }, 1));
