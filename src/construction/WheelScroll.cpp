@@ -43,6 +43,10 @@ void WheelScroll::EndDrag() {
     if (GameManager* level = GameManager::Instance.get()) level->EndRotating();
 }
 
+void WheelScroll::OnDisable() {
+    if (isRotating) EndDrag();
+}
+
 Vector2 WheelScroll::CentreOnScreen() const {
     const Transform* t = Wheel->transform();
     const Canvas* canvas = Canvas::RootOf(Wheel->gameObject());

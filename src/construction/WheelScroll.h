@@ -3,7 +3,9 @@
 // call BeginDrag(isTop); while the drag lasts, each frame the wheel turns to
 // face the pointer and passes its angle to GameManager::Rotating, which turns
 // the selected piece to match; the release handler calls EndDrag, which ends
-// the rotation through GameManager::EndRotating.
+// the rotation through GameManager::EndRotating. A wheel hidden during a drag
+// (the HUD switched away under the finger) ends the drag there, as its release
+// would: the release handler of a hidden wheel never hears the pointer let go.
 //
 // The angle is atan2(dir.x, dir.y) in degrees, negated, where dir is the
 // pointer minus the wheel's centre on the screen (pixels), reversed when the
@@ -29,6 +31,7 @@ public:
     void EndDrag();
 
     void Update() override;
+    void OnDisable() override;
     void Validate() const override;
     static void Describe(Schema<WheelScroll>& s);
 

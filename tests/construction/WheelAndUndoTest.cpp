@@ -64,6 +64,22 @@ TEST_F(WheelAndUndo, WheelAngleFacesThePointerAndTurnsTheSelectedPiece) {
     EXPECT_FALSE(Frozen(Piece("Zone/0"))) << "turned free, the level is released";
 }
 
+// The HUD switched away under the finger: the hidden wheel never hears the
+// release, so it ends the turn itself, or the level would stay locked for good.
+TEST_F(WheelAndUndo, AWheelHiddenDuringATurnEndsItAndFreesTheLevel) {
+    Load("Stretch");
+    WheelScroll& wheel = MakeWheel();
+    Level().lastTouchedObject = Piece("Zone/1").gameObject();
+    wheel.BeginDrag(false);
+    Input::MovePointer({740, 360});
+    Steps(1);
+    ASSERT_TRUE(Frozen(Piece("Zone/0"))) << "the level is locked while the piece turns";
+    wheel.gameObject()->SetActive(false);
+    EXPECT_FALSE(wheel.isRotating);
+    Steps(2);
+    EXPECT_FALSE(Frozen(Piece("Zone/0"))) << "the turn was checked and the level released";
+}
+
 TEST_F(WheelAndUndo, UndoPutsTheLastMovedPieceBackOneMoveAtATime) {
     Load("Stretch");
     Steps(60);
