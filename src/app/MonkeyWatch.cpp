@@ -133,8 +133,9 @@ std::string MonkeyWatch::CheckPlacements(const GameManager& level) {
         Piece& p = Track(*item);
         const Vector2 position = item->_rb->position();
         const bool letGo = p.held && !item->Drag && (position - p.heldFrom).magnitude() > kMoved;
+        // Put somewhere at once and at rest (an undo), not carried there by its own speed (a fall).
         const bool putBack = p.seen && !p.held && !item->Drag && !restartedLately &&
-                             (position - p.position).magnitude() > kTeleport;
+                             (position - p.position).magnitude() > kTeleport && item->_rb->velocity().magnitude() < kAtRest;
         if (item->Drag) {
             if (!p.held) p.heldFrom = position;
             p.range = item->AllowedRange();

@@ -40,7 +40,8 @@ public:
     static constexpr int kLockedFrames = 30;     // locked with nothing held, before it counts
     static constexpr double kRestartTime = 0.5;  // game seconds after a restart in which pieces jump home
     static constexpr float kTolerance = 0.3f;    // world units
-    static constexpr float kTeleport = 2;        // a piece that jumps this far in a frame was put somewhere
+    static constexpr float kTeleport = 2;        // a piece that jumps this far in a frame, at rest, was put somewhere
+    static constexpr float kAtRest = 1;          // units per second
     static constexpr float kMoved = 0.05f;       // a hold that moved its piece less placed nothing
 
 private:
