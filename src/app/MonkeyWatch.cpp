@@ -132,7 +132,9 @@ std::string MonkeyWatch::CheckPlacements(const GameManager& level) {
     for (DragableItem* item : ZonePieces(level)) {
         Piece& p = Track(*item);
         const Vector2 position = item->_rb->position();
-        const bool letGo = p.held && !item->Drag && (position - p.heldFrom).magnitude() > kMoved;
+        // Let go within reach: a piece the vehicle came up to while it was held stopped where the
+        // vehicle took it out of reach, and the camera let it go there.
+        const bool letGo = p.held && !item->Drag && item->canMove && (position - p.heldFrom).magnitude() > kMoved;
         // Put somewhere at once and at rest (an undo), not carried there by its own speed (a fall).
         const bool putBack = p.seen && !p.held && !item->Drag && !restartedLately &&
                              (position - p.position).magnitude() > kTeleport && item->_rb->velocity().magnitude() < kAtRest;

@@ -14,8 +14,9 @@
 //     where the hold left it; what gravity, a tip or the vehicle does to it
 //     afterwards is play (nothing holds a released piece in place, and a turn
 //     of a long piece may reach into the keep-out). A hold that did not move
-//     its piece (one out of reach) places nothing, and the pieces a restart
-//     puts back at their start are not a placement.
+//     its piece (one out of reach) places nothing, nor does one ended by the
+//     vehicle driving up to the held piece, and the pieces a restart puts back
+//     at their start are not a placement.
 //
 // Units: frames, game seconds, world units.
 #include <string>
