@@ -8,6 +8,7 @@
 #include "level/GameManager.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/math/Vector2.h"
 #include "platform/object/Transform.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/ContactFilter2D.h"
@@ -26,6 +27,15 @@ constexpr float kCheckpointInset = 4;  // the stretch ends this far inside its c
 constexpr float kMarkerInset = 5;      // ... or this far inside the start and end markers
 constexpr float kSettleDrag = 10000;
 constexpr float kSettleStep = 600;
+// A crossing that a shift this short undoes is contact (a piece let go against a face it was
+// pressed into), not a conflict; physics pushes the piece out once it is solid again.
+constexpr float kContactSkin = 0.15f;
+// A turn of a piece at rest allows as deep a crossing as it lay in, measured in these steps
+// (rounded up) to at most this depth.
+constexpr float kDepthStep = 0.05f;
+constexpr float kMaxRestingDepth = 1.0f;
+const Vector2 kShifts[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7071f, 0.7071f}, {-0.7071f, 0.7071f},
+                           {0.7071f, -0.7071f}, {-0.7071f, -0.7071f}};
 }  // namespace
 
 void DragableItem::Describe(Schema<DragableItem>& s) {
@@ -181,8 +191,49 @@ int DragableItem::QueryConflicts(std::vector<Collider2D*>& results) const {
     return _rb->Overlap(filter, results);
 }
 
+bool DragableItem::ShiftFrees(float by) {
+    const Vector2 at = _rb->position();
+    std::vector<Collider2D*> probe;
+    bool freed = false;
+    for (Vector2 d : kShifts) {
+        _rb->SetPosition(at + d * by);
+        if (QueryConflicts(probe) == 0) {
+            freed = true;
+            break;
+        }
+    }
+    _rb->SetPosition(at);  // put back exactly where it was
+    return freed;
+}
+
+bool DragableItem::FindConflicts(std::vector<Collider2D*>& results) {
+    if (QueryConflicts(results) == 0) return false;
+    if (!ShiftFrees(skin_)) return true;
+    results.clear();
+    return false;
+}
+
+void DragableItem::RememberRestingDepth() {
+    skin_ = kContactSkin;
+    // Only a settled piece: one being held or checked has no rest to keep.
+    if (checkOverlap || _col->isTrigger()) return;
+    for (float by = kContactSkin; by <= kMaxRestingDepth; by += kDepthStep) {
+        if (ShiftFrees(by)) {
+            skin_ = by;
+            return;
+        }
+    }
+}
+
+void DragableItem::StartCheck() {
+    fromRot = true;
+    _col->SetIsTrigger(true);
+    GameManager::Instance->LockAll();
+    checkOverlap = true;
+}
+
 void DragableItem::RunOverlapCheck(GameManager& level) {
-    if (QueryConflicts(listCol) > 0) {
+    if (FindConflicts(listCol)) {
         SetMatRed();
         overlaping = true;
         colSuelo = std::any_of(listCol.begin(), listCol.end(),
@@ -202,7 +253,10 @@ void DragableItem::RunOverlapCheck(GameManager& level) {
             fromRot = false;
         }
     }
-    if (!Drag && !overlaping) checkOverlap = false;
+    if (!Drag && !overlaping) {
+        checkOverlap = false;
+        skin_ = kContactSkin;
+    }
 }
 
 Vector3 DragableItem::PointerPoint(int layerMask) const {
@@ -220,6 +274,7 @@ void DragableItem::BeginHold() {
     _rb->SetConstraints(RigidbodyConstraints2D::FreezeRotation);
     const Vector2 body = _rb->position();
     offset = {body.x - p.x, body.y - p.y, 0};
+    skin_ = kContactSkin;
     _rb->SetVelocity({});
     isInHud = false;
     canPlay = true;
@@ -294,7 +349,7 @@ void DragableItem::SetMatNormal() {
 
 bool DragableItem::CheckOverlap() {
     std::vector<Collider2D*> found;
-    if (QueryConflicts(found) == 0) {
+    if (!FindConflicts(found)) {
         SetMatNormal();
         return false;
     }
@@ -304,19 +359,17 @@ bool DragableItem::CheckOverlap() {
 
 // ---------------------------------------------------------------- rotation, modes, restarts
 
+// A turn of a piece at rest forgives the depth it already lay in: the vehicle or physics
+// may have pressed it into a face, and the player did not put it there.
 void DragableItem::RotatePieza(float angle) {
-    fromRot = true;
-    _col->SetIsTrigger(true);
+    if (!checkOverlap) RememberRestingDepth();
     _rb->SetRotation(angle);
-    GameManager::Instance->LockAll();
-    checkOverlap = true;
+    StartCheck();
 }
 
 void DragableItem::EndRotation() {
-    fromRot = true;
-    _col->SetIsTrigger(true);
-    GameManager::Instance->LockAll();
-    checkOverlap = true;
+    if (!checkOverlap) RememberRestingDepth();
+    StartCheck();
 }
 
 void DragableItem::PasarAConstruccion() {
@@ -355,6 +408,7 @@ void DragableItem::ResetPositionAndRotation() {
     transform()->SetEulerAngles(levelStartinRotation);
     _rb->MovePosition({levelStartingPosition.x, levelStartingPosition.y});
     _rb->SetVelocity({});
+    skin_ = kContactSkin;
     if (MoveHistory* history = MoveHistory::Instance.get()) history->Forget(*this);
 }
 
@@ -368,5 +422,7 @@ void DragableItem::PlaceAt(Vector3 position, Quaternion rotation) {
     transform()->SetPositionAndRotation(position, rotation);
     _rb->SetVelocity({});
     _rb->SetAngularVelocity(0);
-    EndRotation();
+    // A pose put back by undo is checked in full.
+    skin_ = kContactSkin;
+    StartCheck();
 }

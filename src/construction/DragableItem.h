@@ -16,7 +16,9 @@
 //     two disagree; while it touches ground it cannot be pushed lower;
 //   - overlap check: after a rotation, and for the whole of a hold, it looks
 //     for colliders it crosses. Another piece, the ground or the vehicle count;
-//     trigger zones and resting contact do not. While crossed it shows the
+//     trigger zones and resting contact do not, nor a crossing that a shift of
+//     0.15 units undoes, nor, for a turn of a piece at rest, one no deeper
+//     than it lay in (pressed there by the vehicle). While crossed it shows the
 //     conflict look, stays a trigger after a rotation, and keeps the level
 //     locked; once free it turns solid and normal and frees the level;
 //   - settling: after GameManager::UnclokAll its drag starts at 10000 and
@@ -166,8 +168,13 @@ private:
     void DragStep(GameManager& level);
     void Settle();
     int QueryConflicts(std::vector<Collider2D*>& results) const;
+    bool ShiftFrees(float by);
+    bool FindConflicts(std::vector<Collider2D*>& results);
+    void RememberRestingDepth();
+    void StartCheck();
     Vector3 PointerPoint(int layerMask) const;
 
     std::shared_ptr<Material> tinted_;      // this piece's own copy of matOriginal
     std::shared_ptr<Material> tintedFrom_;  // the material that copy was made from
+    float skin_ = 0.15f;  // a crossing a shift this long undoes is contact; deeper for a turn at rest
 };

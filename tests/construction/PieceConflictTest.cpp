@@ -130,3 +130,56 @@ TEST_F(PieceConflict, RestartsPutPiecesBackAtRestAndFreeOfConflict) {
     EXPECT_NEAR(a.transform()->eulerAngles().z, 0, 1e-3f);
     EXPECT_TRUE(a.canMove);
 }
+
+// A wedge ("Zone/1") against the face of a step (the ground rises at x = 30):
+// its upright side is 1.5 right of its body; a plank ("Zone/0") lies before it.
+TEST_F(PieceConflict, LetGoPressedIntoAFaceIsContactButDeeperIsAConflict) {
+    struct Case {
+        float into;  // how far the upright side was let go inside the step's face
+        bool conflict;
+    };
+    for (const Case c : {Case{0.05f, false}, Case{0.14f, false}, Case{0.4f, true}, Case{1.0f, true}}) {
+        SCOPED_TRACE(testing::Message() << c.into << " inside the face");
+        Load("Step");
+        Steps(60);
+        DragableItem& w = Piece("Zone/1");
+        Hold(w, Pos(w).xy());
+        DragTo({28.5f + c.into, 0.52f});
+        ASSERT_NEAR(Pos(w).x + 1.5f - 30, c.into, 0.01f);
+        Release(w);
+        EXPECT_EQ(w.overlaping, c.conflict);
+        EXPECT_EQ(Frozen(Piece("Zone/0")), c.conflict) << "the level is locked only by a conflict";
+        EXPECT_EQ(Looks(w, w.matRed), c.conflict);
+        if (!c.conflict) {
+            Steps(60);
+            EXPECT_LT(Pos(w).x + 1.5f, 30.02f) << "once solid it is pushed out of the face";
+            EXPECT_FALSE(w.overlaping);
+        }
+    }
+}
+
+TEST_F(PieceConflict, TurningAPiecePressedIntoTheGroundAtRestIsNoConflict) {
+    Load("Step");
+    Steps(60);
+    DragableItem& w = Piece("Zone/1");
+    // Shoved 0.3 into the face while the level was locked around it, as the vehicle can.
+    Level().LockAll();
+    w.transform()->SetPosition({28.8f, 0.52f, 0});
+    Level().lastTouchedObject = w.gameObject();
+    Level().Rotating(0);  // a press on the wheel, or a turn back to where it lay
+    Steps(2);
+    EXPECT_FALSE(w.overlaping);
+    Level().EndRotating();
+    Steps(2);
+    EXPECT_FALSE(w.overlaping);
+    EXPECT_TRUE(LooksNormal(w));
+    EXPECT_FALSE(Frozen(w) || Frozen(Piece("Zone/0"))) << "nothing stays locked";
+
+    // The same piece picked up and let go that deep in the face is the player's doing.
+    Steps(60);
+    Hold(w, Pos(w).xy());
+    DragTo({28.8f, 0.52f});
+    Release(w);
+    EXPECT_TRUE(w.overlaping);
+    EXPECT_TRUE(Frozen(Piece("Zone/0")));
+}
