@@ -82,7 +82,8 @@ bool RectTransform::WorldToLocal(Vector3 world, Vector2& local) const {
     const Vector3 d = world - origin;
     const float a = Vector3::Dot(ex, ex), b = Vector3::Dot(ex, ey), c = Vector3::Dot(ey, ey);
     const float det = a * c - b * b;
-    if (std::fabs(det) < 1e-12f) return false;
+    // Degenerate only relative to its own size: a world-space HUD is scaled to a few ten-thousandths.
+    if (!(std::fabs(det) > 1e-6f * a * c)) return false;
     const float px = Vector3::Dot(ex, d), py = Vector3::Dot(ey, d);
     local = {(c * px - b * py) / det, (a * py - b * px) / det};
     return true;

@@ -92,6 +92,9 @@ TEST_F(Layout, APointMapsIntoAnElementsOwnSpace) {
     EXPECT_NEAR(local.y, -25, 1e-3f);
     EXPECT_TRUE(topRight->ContainsWorldPoint({1170, 660, 0})) << "edges count";
     EXPECT_FALSE(topRight->ContainsWorldPoint({1169, 660, 0}));
+    // As small as a world-space HUD half a unit before the camera: still a plane that maps points.
+    At("Canvas/TopRight")->transform()->SetLocalScale({0.0005f, 0.0005f, 1});
+    EXPECT_TRUE(topRight->WorldToLocal({1220, 685, 0}, local)) << "a tiny rectangle is no degenerate one";
     At("Canvas/TopRight")->transform()->SetLocalScale({0, 0, 1});
     EXPECT_FALSE(topRight->WorldToLocal({1220, 685, 0}, local)) << "a rectangle scaled to nothing maps no point";
 }
