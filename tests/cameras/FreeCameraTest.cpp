@@ -57,7 +57,8 @@ TEST_F(FreeCamera, DeletingAPieceInConflictFreesTheLevel) {
     const Transform* zone = Find("ZonaConst")->transform();
     const Transform* other = zone->GetChild(0);
     Press(OnScreen(piece->transform()));
-    const Vector2 from = OnScreen(piece->transform()), to = OnScreen(other);
+    // Into the plank, not just onto its top: lying on another piece is contact.
+    const Vector2 from = OnScreen(piece->transform()), to = OnScreen(other) + Vector2{0, -80};
     for (int i = 1; i <= 20; ++i) {
         Input::MovePointer(from + (to - from) * (static_cast<float>(i) / 20));
         Steps(1);
@@ -68,7 +69,7 @@ TEST_F(FreeCamera, DeletingAPieceInConflictFreesTheLevel) {
     Steps(5);
     Release(2);
     auto* item = piece->GetComponent<DragableItem>();
-    ASSERT_TRUE(item->overlaping) << "let go on top of another piece";
+    ASSERT_TRUE(item->overlaping) << "let go inside another piece";
     auto frozen = [&] {
         int n = 0;
         for (Transform* t : zone->children()) {
