@@ -3,6 +3,7 @@
 #include "audio/AudioList.h"
 #include "audio/AudioManager.h"
 #include "level/GameManager.h"
+#include "platform/ads/AdPlaceholder.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Input.h"
 #include "platform/core/Time.h"
@@ -157,7 +158,10 @@ void CarInput::OnDisable() {
 }
 
 void CarInput::ReadKeys() {
-    if (Input::GetKeyDown(KeyCode::Escape)) {
+    // An ad in front of the level has the keyboard: Escape closes the ad and nothing
+    // more, and no pedal goes down under it.
+    const bool adInFront = AdPlaceholder::IsAnyOpen();
+    if (Input::GetKeyDown(KeyCode::Escape) && !adInFront) {
         // Escape does not pause on top of another stop of the game (an open hint).
         if (paused()) {
             ExitPause();
@@ -167,13 +171,14 @@ void CarInput::ReadKeys() {
     }
     const bool gasKey = Input::GetKey(KeyCode::RightArrow) || Input::GetKey(KeyCode::D);
     const bool brakeKey = Input::GetKey(KeyCode::LeftArrow) || Input::GetKey(KeyCode::A);
-    // While the pause screen is up, a key can let go of a pedal but not press one.
-    if (gasKey && !gasKeyHeld_ && !paused()) Gas();
+    // While the pause screen or an ad is up, a key can let go of a pedal but not press one.
+    const bool blocked = paused() || adInFront;
+    if (gasKey && !gasKeyHeld_ && !blocked) Gas();
     if (!gasKey && gasKeyHeld_) ReleaseGas();
-    if (brakeKey && !brakeKeyHeld_ && !paused()) Brake();
+    if (brakeKey && !brakeKeyHeld_ && !blocked) Brake();
     if (!brakeKey && brakeKeyHeld_) ReleaseBrake();
-    gasKeyHeld_ = gasKey && (gasKeyHeld_ || !paused());
-    brakeKeyHeld_ = brakeKey && (brakeKeyHeld_ || !paused());
+    gasKeyHeld_ = gasKey && (gasKeyHeld_ || !blocked);
+    brakeKeyHeld_ = brakeKey && (brakeKeyHeld_ || !blocked);
 }
 
 bool CarInput::paused() const { return PauseMenu && PauseMenu->activeInHierarchy(); }

@@ -11,7 +11,8 @@
 // The pedals reach Gas/ReleaseGas and Brake/ReleaseBrake through press
 // handlers bound in the scene (mouse and touch are one pointer); the keyboard
 // drives the same operations: Right or D is the gas, Left or A the brake,
-// Escape pauses and resumes. The panel lives under the level HUD, so it stops
+// Escape pauses and resumes (not while an ad is in front: its keys are the
+// ad's). The panel lives under the level HUD, so it stops
 // listening while a result screen is up; a pedal cannot stay held while its
 // panel is hidden, because its release would never arrive.
 #include <memory>

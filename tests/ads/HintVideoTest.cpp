@@ -5,6 +5,7 @@
 
 #include "ads/Ads.h"
 #include "level/GameHudController.h"
+#include "vehicle/CarInput.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ protected:
         Seconds(1);  // play has started and the first video has loaded
         return GameObject::FindObjectOfType<GameHudController>();
     }
+    static bool Paused(const CarInput* pedals) { return pedals->PauseMenu && pedals->PauseMenu->activeInHierarchy(); }
     static bool HintShown(GameHudController* hud) { return hud->hintZona && hud->hintZona->activeInHierarchy(); }
 };
 
@@ -50,6 +52,40 @@ TEST_F(HintVideo, ALaterHintComesOnlyAfterAVideoWatchedToTheEnd) {
     EXPECT_TRUE(Logged("HandleRewardBasedVideoRewarded event received for 1 Hint"));
     EXPECT_TRUE(HintShown(hud)) << "watched to the end: the hint shows";
     EXPECT_EQ(Time::timeScale(), 0) << "the game stands still behind the hint";
+}
+
+TEST_F(HintVideo, KeysOverTheVideoGoToTheVideoAlone) {
+    GameHudController* hud = StartLevel0();
+    ASSERT_NE(hud, nullptr);
+    CarInput* pedals = GameObject::FindObjectOfType<CarInput>();
+    ASSERT_NE(pedals, nullptr);
+    hud->ShowPista();  // the free hint, used up
+    Frames(1);
+    hud->CloseHint();
+    Frames(1);
+    hud->ShowPista();
+    Frames(1);
+    ASSERT_TRUE(AdPlaceholder::IsAnyOpen());
+
+    Input::PressKey(KeyCode::RightArrow);
+    Frames(2);
+    EXPECT_FALSE(pedals->gasInput) << "no pedal goes down under the ad";
+    Key(KeyCode::Escape);
+    Frames(1);
+    EXPECT_FALSE(AdPlaceholder::IsAnyOpen()) << "Escape closes the ad";
+    EXPECT_FALSE(Paused(pedals)) << "and does not pause the level as well";
+    Input::ReleaseKey(KeyCode::RightArrow);
+    Frames(1);
+
+    Key(KeyCode::Escape);
+    EXPECT_TRUE(Paused(pedals)) << "with the ad gone, Escape pauses again";
+    Key(KeyCode::Escape);
+    EXPECT_FALSE(Paused(pedals));
+    Input::PressKey(KeyCode::RightArrow);
+    Frames(1);
+    EXPECT_TRUE(pedals->gasInput);
+    Input::ReleaseKey(KeyCode::RightArrow);
+    Frames(1);
 }
 
 }  // namespace

@@ -12,67 +12,19 @@ BannerView::BannerView(std::string adUnitId, AdSize size, AdPosition position)
 
 BannerView::~BannerView() = default;
 
-bool BannerView::loaded() const {
-    std::lock_guard lock(mutex_);
-    return loaded_;
-}
-
-bool BannerView::hidden() const {
-    std::lock_guard lock(mutex_);
-    return hidden_;
-}
-
-bool BannerView::destroyed() const {
-    std::lock_guard lock(mutex_);
-    return destroyed_;
-}
-
 void BannerView::LoadAd(const AdRequest& request) {
-    AdNetwork& network = AdNetwork::Get();
-    network.Receive({"banner", adUnitId_, request});
-    unsigned long long ticket = 0;
-    {
-        std::lock_guard lock(mutex_);
-        if (destroyed_) return;
-        ticket = ++ticket_;
-    }
+    if (destroyed_) return;
     if (!strip_) strip_ = BannerPlaceholder::Open(shared_from_this());
-    const bool filled = !adUnitId_.empty() && network.DrawFill();
-    const std::string message = adUnitId_.empty() ? "Invalid ad unit ID" : "No fill";
-    std::weak_ptr<BannerView> weak = weak_from_this();
-    network.Post(network.DrawLatency(), [weak, ticket, filled, message] {
-        auto self = weak.lock();
-        if (!self) return;
-        {
-            std::lock_guard lock(self->mutex_);
-            if (self->destroyed_ || ticket != self->ticket_) return;
-            self->loaded_ = self->loaded_ || filled;
-        }
-        if (filled) {
-            self->OnAdLoaded.Raise();
-        } else {
-            self->OnAdFailedToLoad.Raise(message);
-        }
-    });
+    loads_.Start("banner", adUnitId_, request, true, {weak_from_this(), &OnAdLoaded, &OnAdFailedToLoad});
 }
 
-void BannerView::Show() {
-    std::lock_guard lock(mutex_);
-    hidden_ = false;
-}
+void BannerView::Show() { hidden_ = false; }
 
-void BannerView::Hide() {
-    std::lock_guard lock(mutex_);
-    hidden_ = true;
-}
+void BannerView::Hide() { hidden_ = true; }
 
 void BannerView::Destroy() {
-    {
-        std::lock_guard lock(mutex_);
-        destroyed_ = true;
-        loaded_ = false;
-        ++ticket_;
-    }
+    destroyed_ = true;
+    loads_.Cancel();
     if (BannerPlaceholder* strip = strip_.get()) Object::Destroy(strip->gameObject());
     strip_ = nullptr;
 }

@@ -10,11 +10,12 @@
 // Ad objects are shared: the network's pending answers hold them weakly, so
 // an answer for an object that is gone is dropped, and so is one for an
 // object destroyed or loaded again since.
+#include <atomic>
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include "platform/ads/AdEvent.h"
+#include "platform/ads/AdLoads.h"
 #include "platform/ads/AdRequest.h"
 #include "platform/object/Ref.h"
 
@@ -32,8 +33,8 @@ public:
     AdEvent<> OnAdClosed;
     AdEvent<> OnAdLeavingApplication;
 
-    bool IsLoaded() const;
-    bool IsShowing() const;
+    bool IsLoaded() const { return loads_.loaded(); }
+    bool IsShowing() const { return showing_; }
     void Show();
 
 protected:
@@ -50,10 +51,7 @@ private:
     void Finish(bool watchedToEnd);
 
     const std::string format_;
-    mutable std::mutex mutex_;
-    unsigned long long ticket_ = 0;  // the load an answer must belong to
-    bool loaded_ = false;
-    bool showing_ = false;
-    bool destroyed_ = false;
+    AdLoads loads_;
+    std::atomic<bool> showing_ = false;
     Ref<AdPlaceholder> placeholder_;  // main thread only
 };

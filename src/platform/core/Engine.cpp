@@ -550,6 +550,18 @@ void Engine::UnloadAllScenes() {
 void Engine::PerformSceneSwitch(PendingLoad& load) {
     UnloadAllScenes();
     ActivateScene(std::move(load.staged));
+    // The new scene's fixed steps always start in one phase against the frames: the one
+    // a scene asked for in a run's second frame starts in (two frames of this length from
+    // an empty accumulator). So a level plays step for step the same however long the
+    // scenes before it ran: a replay recorded from a level opened on the command line
+    // also wins it when the level is opened from the map.
+    const double frame = std::min(Time::unscaledDeltaTime_, kMaxDeltaTime);
+    const double step = Time::fixedDeltaTime_;
+    fixedAccumulator_ = 0;
+    for (int i = 0; i < 2; ++i) {
+        fixedAccumulator_ += frame;
+        while (fixedAccumulator_ + 1e-9 >= step) fixedAccumulator_ -= step;
+    }
 }
 
 void Engine::ActivateScene(std::unique_ptr<Scene> scene) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "platform/TestComponents.h"
 #include "TestSupport.h"
 #include "platform/object/Transform.h"
@@ -54,6 +56,29 @@ TEST_F(Scenes, LoadHappensAtEndOfFrameAndPersistentObjectsSurvive) {
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Second");
     EXPECT_EQ(GameObject::Find("Keeper"), keeper);
     EXPECT_NE(GameObject::Find("Next"), nullptr);
+}
+
+TEST_F(Scenes, ASceneThatReplacesTheOthersStepsInOnePhaseHoweverLongTheLastOneRan) {
+    // Frames of 1/60 s and fixed steps of 1/50 s fall in and out of line; which frames of the
+    // new scene run a step must not depend on how many frames the scene before it had.
+    WriteFile("Stepped.json", R"({"objects": [{"name": "S", "components": [{"type": "Recorder", "label": "s"}]}]})");
+    std::string first;
+    for (int before : {1, 2, 3, 4, 5, 6, 7, 301}) {
+        engine->LoadSceneNow(SceneManager::SceneFile("First"), "First", -1);
+        Frames(before);
+        SceneManager::LoadScene("Stepped");
+        Frames(1);
+        ASSERT_EQ(SceneManager::GetActiveScene()->name(), "Stepped");
+        std::string steps;
+        for (int frame = 0; frame < 13; ++frame) {
+            Journal().clear();
+            Frames(1);
+            steps += std::to_string(std::count(Journal().begin(), Journal().end(), "s:FixedUpdate"));
+        }
+        if (first.empty()) first = steps;
+        EXPECT_EQ(steps, first) << "after " << before << " frames of the scene before";
+    }
+    EXPECT_NE(first.find('0'), std::string::npos) << "some frames have no step";
 }
 
 TEST_F(Scenes, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
