@@ -7,6 +7,7 @@
 #include "construction/DragableItem.h"
 #include "construction/PointerRay.h"
 #include "level/GameManager.h"
+#include "platform/ads/AdPlaceholder.h"
 #include "platform/core/Input.h"
 #include "platform/core/Time.h"
 #include "platform/object/Transform.h"
@@ -179,6 +180,8 @@ void CameraControllerTrack::Update() {
         level->HUDobjeto->SetActive(false);
     }
     if (gameEnded) return;
+    // An ad in front of the level takes every press, none reaches the track.
+    if (AdPlaceholder::IsAnyOpen()) return;
     if (inGame) DrivingView(*level, *camera, ray);
     else BuildingView(*level, *camera, ray);
 }

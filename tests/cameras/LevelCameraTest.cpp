@@ -4,6 +4,7 @@
 
 #include "CameraTest.h"
 #include "construction/PieceOutline.h"
+#include "platform/ads/AdPlaceholder.h"
 
 class LevelCamera : public CameraTest {};
 
@@ -29,6 +30,20 @@ TEST_F(LevelCamera, TapOnTheTrackBuildsAndThePedalsDriveAgain) {
     EXPECT_TRUE(track.inGame) << "a press on the pedals drives again";
     EXPECT_TRUE(track._vmGame->enabled());
     EXPECT_FALSE(track._vmFree->enabled());
+    Release();
+}
+
+TEST_F(LevelCamera, APressOnAnAdInFrontOfTheLevelNeverReachesTheTrack) {
+    Load("Track");
+    AdPlaceholder* ad = AdPlaceholder::Open(false, 3, nullptr);
+    Steps(1);
+    Press(ScreenOf({15, 1}));
+    EXPECT_TRUE(Track().inGame) << "the ad takes the press";
+    Release();
+    ad->Close();
+    Steps(2);
+    Press(ScreenOf({15, 1}));
+    EXPECT_FALSE(Track().inGame) << "with the ad gone, a tap on the track builds";
     Release();
 }
 
