@@ -18,6 +18,7 @@
 #include "platform/app/Replay.h"
 #include "platform/app/UiPressGesture.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Input.h"
 #include "platform/core/Time.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
@@ -298,7 +299,11 @@ bool CampaignPlayer::OpenNext(long long frame, const std::string& quest) {
     if (route == Route::Pin && onPin) {
         const std::string path = "Canvas/Map/" + pin->gameObject()->name;
         if (GameObject* target = UiPressGesture::FindByPath(path + (pinOpened_ ? "/Details/Go" : "/Pin"))) {
-            if (const std::string key = TowardView(target); !key.empty()) {
+            // Towards the middle until it is well inside, or the map will go no further.
+            const Vector2 at = CentreOf(target);
+            const bool moved = std::fabs(at.x - lastLook_.x) + std::fabs(at.y - lastLook_.y) > 1;
+            lastLook_ = at;
+            if (const std::string key = moved ? TowardView(target) : ""; !key.empty()) {
                 Script(frame,
                        "{\"t\": 0, \"key\": \"" + key + "\", \"down\": true}, {\"t\": 0.3, \"key\": \"" + key +
                            "\", \"down\": false}",
@@ -333,6 +338,9 @@ void CampaignPlayer::OnLevel(long long frame) {
                         std::to_string(kFrameTime));
         }
         steps.push_back(std::to_string(frame) + ": plays " + replay.file);
+        for (const ReplayEvent& e : replay.events) {
+            if (e.kind == ReplayEvent::Kind::Key && e.down) levelKeys_.insert(e.key);
+        }
         script_ = std::make_unique<ReplayPlayer>(std::move(replay));
         scriptStart_ = frame - 2;
         levelScript_ = true;
@@ -382,5 +390,10 @@ void CampaignPlayer::OnLevel(long long frame) {
     std::erase(toPlay_, playing_);
     levelStep_ = LevelStep::Leaving;
     levelEnd_ = frame;
+    // Done with the level: the fingers come off the keys its replay left held.
+    for (KeyCode key : levelKeys_) {
+        if (Input::GetKey(key)) Input::ReleaseKey(key);
+    }
+    levelKeys_.clear();
     Press(frame, "Victoria/Panel1/Continue", "continue after " + playing_);
 }

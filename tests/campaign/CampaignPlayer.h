@@ -24,6 +24,7 @@
 
 #include "platform/app/ReplayPlayer.h"
 #include "platform/app/RunHook.h"
+#include "platform/math/Vector2.h"
 
 class GameObject;
 
@@ -97,7 +98,9 @@ private:
     std::string playing_;          // the quest opened last
     bool pinOpened_ = false;       // the pin's details are up for playing_
     bool tasksOpened_ = false;     // the task list is up for playing_
+    Vector2 lastLook_{-1, -1};     // where the pin was when the map was last moved towards it
     LevelStep levelStep_ = LevelStep::Start;
+    std::set<KeyCode> levelKeys_;  // keys the level's replay presses
     long long levelEnd_ = -1;      // the frame the winning replay ran out, or the way out was taken
     long long victorySince_ = -1;  // the frame the victory screen's button was first seen
 };

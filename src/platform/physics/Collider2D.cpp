@@ -91,6 +91,7 @@ void Collider2D::Attach(const Rigidbody2D* exclude) {
         def.type = b2_staticBody;
         def.position = ToB2(f.position);
         def.angle = f.angle;
+        world.StartOverIfEmpty();
         ownStatic_ = world.world().CreateBody(&def);
         host_ = ownStatic_;
         world.AddStaticCollider(this);

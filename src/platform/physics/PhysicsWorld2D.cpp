@@ -76,11 +76,21 @@ void Deliver(const ContactRecorder::Begin& rec, bool receiverIsA) {
 }
 }  // namespace
 
-PhysicsWorld2D::PhysicsWorld2D() : world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
+PhysicsWorld2D::PhysicsWorld2D() { MakeWorld(b2Vec2(0, -9.81f)); }
+
+void PhysicsWorld2D::MakeWorld(b2Vec2 gravity) {
+    world_ = std::make_unique<b2World>(gravity);
     world_->SetContactListener(&contacts_);
     world_->SetDestructionListener(&gGoodbyes);
     b2BodyDef def;
     ground_ = world_->CreateBody(&def);
+    used_ = false;
+}
+
+void PhysicsWorld2D::StartOverIfEmpty() {
+    if (!used_ || !bodies_.empty() || !staticColliders_.empty() || !joints_.empty()) return;
+    contacts_.TakeBegins();
+    MakeWorld(world_->GetGravity());
 }
 
 PhysicsWorld2D::~PhysicsWorld2D() = default;
@@ -94,17 +104,22 @@ void PhysicsWorld2D::SetGravity(Vector2 g) { world_->SetGravity(ToB2(g)); }
 // ---------------------------------------------------------------- registration
 
 void PhysicsWorld2D::AddBody(Rigidbody2D* body) {
+    used_ = true;
     bodies_.push_back(body);
     depthDirty_ = true;
 }
 
 void PhysicsWorld2D::RemoveBody(Rigidbody2D* body) { std::erase(bodies_, body); }
 
-void PhysicsWorld2D::AddStaticCollider(Collider2D* collider) { staticColliders_.push_back(collider); }
+void PhysicsWorld2D::AddStaticCollider(Collider2D* collider) {
+    used_ = true;
+    staticColliders_.push_back(collider);
+}
 
 void PhysicsWorld2D::RemoveStaticCollider(Collider2D* collider) { std::erase(staticColliders_, collider); }
 
 void PhysicsWorld2D::AddJoint(Joint2D* joint) {
+    used_ = true;
     if (std::find(joints_.begin(), joints_.end(), joint) == joints_.end()) joints_.push_back(joint);
 }
 

@@ -48,6 +48,10 @@ public:
     void FixedStep(float dt) override;
 
     b2World& world() { return *world_; }
+    // Called before a body is made: a world whose every body, collider and joint has gone
+    // starts over fresh. Box2D's broad phase and contact lists keep an order from what
+    // they held, and a scene must step the same whatever scenes ran before it.
+    void StartOverIfEmpty();
     // A static body at the origin: joints with no connected body are pinned to it.
     b2Body* ground() const { return ground_; }
 
@@ -88,8 +92,11 @@ private:
     void DispatchContacts();
     void BreakJoints(float dt);
 
+    void MakeWorld(b2Vec2 gravity);
+
     std::unique_ptr<b2World> world_;
     b2Body* ground_ = nullptr;
+    bool used_ = false;  // something has been in world_ since it was made
     ContactRecorder contacts_;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> staticColliders_;

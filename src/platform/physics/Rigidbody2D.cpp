@@ -118,6 +118,7 @@ void Rigidbody2D::CreateBody() {
     def.fixedRotation = HasFlag(constraints_, RigidbodyConstraints2D::FreezeRotation);
     def.enabled = simulated_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    world.StartOverIfEmpty();
     body_ = world.world().CreateBody(&def);
     syncedPosition_ = f.position;
     syncedAngle_ = def.angle;
