@@ -1,6 +1,6 @@
 #include "progression/GeneralManager.h"
 
-#include <algorithm>
+#include <unordered_set>
 
 #include "platform/core/Log.h"
 #include "platform/save/PlayerPrefs.h"
@@ -127,6 +127,7 @@ Quest* GeneralManager::FindQuest(const std::string& questID) const {
 // ---------------------------------------------------------------- progress
 
 void GeneralManager::ToPendingNextQuests() {
+    std::unordered_set<const Quest*> queued(questsToNotify.begin(), questsToNotify.end());
     for (const auto& owned : allQuests) {
         Quest& quest = *owned;
         if (quest._status == QuestStatus::Locked) {
@@ -136,9 +137,10 @@ void GeneralManager::ToPendingNextQuests() {
         } else if (quest._status != QuestStatus::Pending) {
             continue;
         }
-        // A quest still waiting to be announced is queued again at every pass.
+        // A quest still waiting to be announced is saved again at every pass, but queued
+        // once: a second entry would have the main menu announce it twice.
         quest.Save();
-        questsToNotify.push_back(&quest);
+        if (queued.insert(&quest).second) questsToNotify.push_back(&quest);
     }
 }
 

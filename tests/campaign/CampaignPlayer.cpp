@@ -186,12 +186,15 @@ bool CampaignPlayer::AfterFrame(long long, bool) {
 
 void CampaignPlayer::WatchAnnouncements() {
     for (NotifQuest* notif : GameObject::FindObjectsOfType<NotifQuest>()) {
+        // Those waiting their turn exist already, inactive: a quest is announced when it shows.
+        if (!notif->gameObject()->activeInHierarchy()) continue;
         if (!seenNotifications_.insert(notif->GetInstanceID()).second) continue;
         const std::string& quest = notif->questId();
         for (const Announcement& a : announced) {
             if (a.quest == quest) Fail("quest " + quest + " was announced a second time");
         }
         announced.push_back({quest, static_cast<int>(won_.size())});
+        steps.push_back(std::to_string(Time::frameCount()) + ": " + quest + " announced");
         if (!won_.count(quest)) toPlay_.push_back(quest);
     }
 }

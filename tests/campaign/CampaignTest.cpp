@@ -1,6 +1,6 @@
 // The whole game from an empty progress store: the game program's own loop,
 // booted at the splash and played through the map, every announced quest won
-// by its committed replay, until nothing playable is left. Then what is stored
+// by its committed replay, until every quest of the table is won. Then what is stored
 // must be what the wins earned: statuses, a heart per first win, the
 // best-friend screen exactly where ten hearts are reached, and each quest
 // announced once, only after everything it needs was won.
@@ -31,7 +31,7 @@ std::string LogTail() {
     return Joined(std::vector<std::string>(lines.begin() + static_cast<long>(from), lines.end()));
 }
 
-TEST(Campaign, FromAnEmptyStoreEveryAnnouncedQuestIsWonThroughTheMap) {
+TEST(Campaign, FromAnEmptyStoreEveryQuestIsWonThroughTheMap) {
     TempDir data;
     CampaignPlayer player(std::string(HAYRIDE_TEST_DIR) + "/replays");
     CampaignPlayer::Arm(player);
@@ -63,6 +63,10 @@ TEST(Campaign, FromAnEmptyStoreEveryAnnouncedQuestIsWonThroughTheMap) {
                 << a.quest << " was announced before " << needed << " was won";
         }
     }
+
+    // Every quest of the table has its level and its winning replay: the whole game is won.
+    EXPECT_TRUE(player.skipped.empty()) << "announced without a level or a winning replay: " << Joined(player.skipped);
+    EXPECT_EQ(wonInOrder.size(), player.tableOrder.size()) << "won: " << Joined(wonInOrder);
 
     // The store, read again from its folder: Completed for every win, Unlocked for what was
     // announced and left (no level or no replay yet), Locked for what still waits for those.

@@ -32,7 +32,7 @@ TEST_F(GeneralManagerTest, SecondManagerRemovesItsWholeObjectAndTheFirstKeepsIts
     ASSERT_EQ(GeneralManager::Instance.get(), first);
     first->_currentQuest = first->FindQuest("A");
     first->CompleteQuest();
-    ASSERT_EQ(Ids(first->questsToNotify), (std::vector<std::string>{"B", "B"}));
+    ASSERT_EQ(Ids(first->questsToNotify), (std::vector<std::string>{"B"})) << "B waits once, not once per pass";
     Log::Clear();
 
     SceneManager::LoadScene("SecondManagerScene");
@@ -45,7 +45,7 @@ TEST_F(GeneralManagerTest, SecondManagerRemovesItsWholeObjectAndTheFirstKeepsIts
     EXPECT_FALSE(first->IsDestroyed());  // it survived the scene load
     EXPECT_EQ(first->gameObject()->scene(), &engine->persistentScene());
     EXPECT_EQ(first->allQuests.size(), 3u);
-    EXPECT_EQ(Ids(first->questsToNotify), (std::vector<std::string>{"B", "B"}));
+    EXPECT_EQ(Ids(first->questsToNotify), (std::vector<std::string>{"B"}));
     EXPECT_EQ(first->personajePlayerP, (std::vector<std::string>{"K0", "K1", "K2"}));
     EXPECT_TRUE(Log::Lines().empty());  // the second one never started up
 }
@@ -134,7 +134,7 @@ TEST_F(GeneralManagerTest, CompletingWithNoQuestOpenRecordsNothingButStillPasses
     Log::Clear();
     manager->CompleteQuest();
     EXPECT_EQ(Log::Lines(), (std::vector<std::string>{"warning: CompleteQuest: no quest was opened, nothing to record"}));
-    EXPECT_EQ(Ids(manager->questsToNotify), (std::vector<std::string>{"A", "B", "A", "B"}));
+    EXPECT_EQ(Ids(manager->questsToNotify), (std::vector<std::string>{"A", "B"})) << "each waiting quest once";
     EXPECT_EQ(PlayerPrefs::GetInt("K0", -1), 0);
 }
 
