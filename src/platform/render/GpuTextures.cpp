@@ -23,15 +23,16 @@ GLuint GpuTextures::Get(const std::shared_ptr<const Texture>& texture, bool& upl
 }
 
 void GpuTextures::Upload(const Texture& t, Entry& e) {
+    const uint8_t* pixels = t.pixels().data();
     const bool fresh = e.id == 0;
     if (fresh) glGenTextures(1, &e.id);
     glBindTexture(GL_TEXTURE_2D, e.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     // Rows go up first-row-first; the shaders turn v around, so uv (0, 0) is the picture's lower-left.
     if (fresh || e.width != t.width() || e.height != t.height()) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, t.pixels().data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t.width(), t.height(), GL_RGBA, GL_UNSIGNED_BYTE, t.pixels().data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t.width(), t.height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     }
     e.width = t.width();
     e.height = t.height();
@@ -44,6 +45,8 @@ void GpuTextures::Upload(const Texture& t, Entry& e) {
     } else {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     }
+    // The GPU has its own copy now; a picture read from a file can read it again if asked.
+    t.DropPixels();
 }
 
 void GpuTextures::Sweep() {

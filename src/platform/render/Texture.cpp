@@ -3,7 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <map>
+#include <optional>
 
 #include "platform/core/Log.h"
 #include "platform/scene/Resources.h"
@@ -13,54 +18,145 @@ std::map<std::string, std::shared_ptr<Texture>, std::less<>>& Cache() {
     static auto* cache = new std::map<std::string, std::shared_ptr<Texture>, std::less<>>();
     return *cache;
 }
+
+// A length attribute of the SVG root in plain pixels ("800" or "800px"), rounded up
+// as the rasterizer does; nothing for other units or a missing attribute.
+std::optional<int> RootLength(const std::string& tag, const std::string& attribute) {
+    for (size_t at = tag.find(attribute + "="); at != std::string::npos; at = tag.find(attribute + "=", at + 1)) {
+        if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
+        size_t start = at + attribute.size() + 1;
+        if (start >= tag.size() || (tag[start] != '"' && tag[start] != '\'')) return std::nullopt;
+        const char quote = tag[start++];
+        const size_t end = tag.find(quote, start);
+        if (end == std::string::npos) return std::nullopt;
+        std::string value = tag.substr(start, end - start);
+        if (value.size() > 2 && value.compare(value.size() - 2, 2, "px") == 0) value.resize(value.size() - 2);
+        char* rest = nullptr;
+        const double v = std::strtod(value.c_str(), &rest);
+        if (value.empty() || *rest != '\0' || !(v > 0) || v > 16384) return std::nullopt;
+        return static_cast<int>(std::ceil(v));
+    }
+    return std::nullopt;
+}
+
+// The size an SVG rasterizes to, read from its root's width and height without rasterizing.
+std::optional<std::pair<int, int>> SvgSize(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string head(4096, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(in.gcount()));
+    const size_t open = head.find("<svg");
+    if (open == std::string::npos) return std::nullopt;
+    const size_t close = head.find('>', open);
+    if (close == std::string::npos) return std::nullopt;
+    const std::string tag = head.substr(open, close - open);
+    auto w = RootLength(tag, "width");
+    auto h = RootLength(tag, "height");
+    if (!w || !h) return std::nullopt;
+    return std::make_pair(*w, *h);
+}
 }  // namespace
 
 Texture::Texture(std::string name, int width, int height, const std::vector<uint8_t>& pixels)
-    : name_(std::move(name)), width_(width), height_(height), pixels_(static_cast<size_t>(width) * height * 4) {
-    for (size_t i = 0; i + 3 < pixels_.size() && i + 3 < pixels.size(); i += 4) {
-        const unsigned a = pixels[i + 3];
-        for (size_t k = 0; k < 3; ++k) pixels_[i + k] = static_cast<uint8_t>((pixels[i + k] * a + 127) / 255);
+    : name_(std::move(name)), width_(width), height_(height) {
+    Premultiply(pixels);
+}
+
+void Texture::Premultiply(const std::vector<uint8_t>& straight) const {
+    pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+    for (size_t i = 0; i + 3 < pixels_.size() && i + 3 < straight.size(); i += 4) {
+        const unsigned a = straight[i + 3];
+        for (size_t k = 0; k < 3; ++k) pixels_[i + k] = static_cast<uint8_t>((straight[i + k] * a + 127) / 255);
         pixels_[i + 3] = static_cast<uint8_t>(a);
     }
 }
 
+const std::vector<uint8_t>& Texture::pixels() const {
+    if (!hasPixels()) {
+        const std::string key = file_.string();
+        SDL_Surface* surface = IMG_Load(key.c_str());
+        int w = 0, h = 0;
+        std::vector<uint8_t> straight;
+        const bool ok = surface && ReadSurface(surface, w, h, straight);
+        if (!ok) {
+            Log::Error("picture " + key + " cannot be read: " + (surface ? "cannot convert it to RGBA" : IMG_GetError()));
+        } else if (w != width_ || h != height_) {
+            Log::Error("picture " + key + " rasterizes to " + std::to_string(w) + "x" + std::to_string(h) +
+                       ", not the " + std::to_string(width_) + "x" + std::to_string(height_) + " its root states");
+        }
+        if (surface) SDL_FreeSurface(surface);
+        // The stated size holds either way, so layout done before drawing stays right.
+        if (ok && w == width_ && h == height_) {
+            Premultiply(straight);
+        } else {
+            pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+        }
+    }
+    return pixels_;
+}
+
+void Texture::DropPixels() const {
+    if (file_.empty()) return;
+    pixels_.clear();
+    pixels_.shrink_to_fit();
+}
+
 Color Texture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::clear();
-    const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    const uint8_t* p = &pixels()[(static_cast<size_t>(y) * width_ + x) * 4];
     if (p[3] == 0) return Color::clear();
     const float a = p[3] / 255.f;
     return {p[0] / 255.f / a, p[1] / 255.f / a, p[2] / 255.f / a, a};
 }
 
-std::shared_ptr<Texture> Texture::FromSurface(std::string name, SDL_Surface* surface) {
+bool Texture::ReadSurface(SDL_Surface* surface, int& width, int& height, std::vector<uint8_t>& straight) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!rgba) return nullptr;
-    std::vector<uint8_t> pixels(static_cast<size_t>(rgba->w) * rgba->h * 4);
+    if (!rgba) return false;
+    width = rgba->w;
+    height = rgba->h;
+    straight.assign(static_cast<size_t>(rgba->w) * rgba->h * 4, 0);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y) {
         const auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
-        std::copy(row, row + static_cast<size_t>(rgba->w) * 4, pixels.begin() + static_cast<size_t>(y) * rgba->w * 4);
+        std::copy(row, row + static_cast<size_t>(rgba->w) * 4, straight.begin() + static_cast<size_t>(y) * rgba->w * 4);
     }
     SDL_UnlockSurface(rgba);
-    auto texture = std::make_shared<Texture>(std::move(name), rgba->w, rgba->h, pixels);
     SDL_FreeSurface(rgba);
-    return texture;
+    return true;
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(std::string name, SDL_Surface* surface) {
+    int w = 0, h = 0;
+    std::vector<uint8_t> straight;
+    if (!ReadSurface(surface, w, h, straight)) return nullptr;
+    return std::make_shared<Texture>(std::move(name), w, h, straight);
 }
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file, std::string& error) {
     const std::string key = file.lexically_normal().string();
     if (auto it = Cache().find(key); it != Cache().end()) return it->second;
-    SDL_Surface* surface = IMG_Load(key.c_str());
-    if (!surface) {
-        error = key + ": " + IMG_GetError();
-        return nullptr;
+    std::shared_ptr<Texture> texture;
+    if (file.extension() == ".svg") {
+        if (auto size = SvgSize(key)) {
+            texture = std::make_shared<Texture>(file.stem().string(), 0, 0, std::vector<uint8_t>());
+            texture->width_ = size->first;
+            texture->height_ = size->second;
+        }
     }
-    auto texture = FromSurface(file.stem().string(), surface);
-    SDL_FreeSurface(surface);
     if (!texture) {
-        error = key + ": cannot convert the picture to RGBA";
-        return nullptr;
+        SDL_Surface* surface = IMG_Load(key.c_str());
+        if (!surface) {
+            error = key + ": " + IMG_GetError();
+            return nullptr;
+        }
+        texture = FromSurface(file.stem().string(), surface);
+        SDL_FreeSurface(surface);
+        if (!texture) {
+            error = key + ": cannot convert the picture to RGBA";
+            return nullptr;
+        }
     }
+    texture->file_ = key;
     Cache().emplace(key, texture);
     return texture;
 }

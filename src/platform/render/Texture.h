@@ -3,6 +3,9 @@
 // filtering never darkens transparent edges). Pictures load through
 // SDL2_image, SVG included, and are shared: loading one path twice gives the
 // same texture. Drawing backends upload it and watch version() for changes.
+// An SVG whose root states its width and height is rasterized only when its
+// pixels are first asked for, and a picture read from a file lets go of its
+// pixels once uploaded (DropPixels): asking again reads the file again.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -27,10 +30,16 @@ public:
     static std::shared_ptr<Texture> FromSurface(std::string name, SDL_Surface* surface);
 
     const std::string& name() const { return name_; }
+    // Known without rasterizing.
     int width() const { return width_; }
     int height() const { return height_; }
-    // Premultiplied RGBA, first row at the top.
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    // Premultiplied RGBA, first row at the top; rasterizes a picture not yet in memory.
+    const std::vector<uint8_t>& pixels() const;
+    // Whether the pixels are in memory now.
+    bool hasPixels() const { return file_.empty() || !pixels_.empty(); }
+    // Frees the pixels of a picture read from a file (they can be read again);
+    // textures drawn into keep theirs.
+    void DropPixels() const;
     // The straight-alpha colour of a texel (x right, y down from the top row).
     Color GetPixel(int x, int y) const;
     // Pictures get mipmaps; glyph pages and other pixel-exact images do not.
@@ -38,15 +47,19 @@ public:
     void SetMipmaps(bool on) { mipmaps_ = on; }
 
     // For textures drawn into after creation (the glyph atlas).
-    uint8_t* mutablePixels() { return pixels_.data(); }
+    uint8_t* mutablePixels() { return const_cast<uint8_t*>(pixels().data()); }
     void MarkChanged() { ++version_; }
     unsigned long long version() const { return version_; }
 
 private:
+    void Premultiply(const std::vector<uint8_t>& straight) const;
+    static bool ReadSurface(SDL_Surface* surface, int& width, int& height, std::vector<uint8_t>& straight);
+
     std::string name_;
-    int width_;
-    int height_;
-    std::vector<uint8_t> pixels_;
+    mutable int width_;
+    mutable int height_;
+    mutable std::vector<uint8_t> pixels_;
+    std::filesystem::path file_;  // empty for textures made in memory
     bool mipmaps_ = true;
     unsigned long long version_ = 0;
 };
