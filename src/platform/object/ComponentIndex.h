@@ -37,11 +37,6 @@ private:
 
     std::vector<Kind> kinds_;  // by KindCast::slot(); cast null for kinds never asked for
     std::vector<int> asked_;   // slots asked for, in the order they were first asked
-    // For each component class (ComponentType::id): the asked-for kinds it belongs to,
-    // and how many of asked_ that answer covers.
-    std::vector<std::vector<int>> kindsOfType_;
-    std::vector<size_t> kindsCounted_;
-    std::vector<int> scratch_;
     std::uint64_t built_ = 0;
     bool everBuilt_ = false;
     std::uint64_t rebuilds_ = 0;
