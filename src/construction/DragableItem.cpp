@@ -325,6 +325,18 @@ std::pair<float, float> DragableItem::AllowedRange() const {
     return {lo, hi};
 }
 
+// A turn changes the piece's box and so where its near edge lies. One that brings the
+// near edge into the keep-out moves the piece on along x to where a drag would hold it
+// (the stretch winning, as for a drag); a turn elsewhere moves nothing.
+void DragableItem::KeepClearAfterTurn() {
+    ComputeReach();
+    const Vector2 at = _rb->position();
+    if (at.x >= ReferencePoint().x + kKeepOut + distance) return;
+    const auto [lo, hi] = AllowedRange();
+    _rb->SetPosition({std::clamp(at.x, lo, hi), at.y});
+    ComputeReach();
+}
+
 // ---------------------------------------------------------------- looks
 
 void DragableItem::SetMatRed() {
@@ -362,8 +374,11 @@ bool DragableItem::CheckOverlap() {
 // A turn of a piece at rest forgives the depth it already lay in: the vehicle or physics
 // may have pressed it into a face, and the player did not put it there.
 void DragableItem::RotatePieza(float angle) {
+    // Out of reach, a piece is turned no more than it is dragged.
+    if (!canMove) return;
     if (!checkOverlap) RememberRestingDepth();
     _rb->SetRotation(angle);
+    KeepClearAfterTurn();
     StartCheck();
 }
 
@@ -420,6 +435,7 @@ void DragableItem::ResetPositionAndRotationByPos(float /*posX*/) {
 
 void DragableItem::PlaceAt(Vector3 position, Quaternion rotation) {
     transform()->SetPositionAndRotation(position, rotation);
+    KeepClearAfterTurn();
     _rb->SetVelocity({});
     _rb->SetAngularVelocity(0);
     // A pose put back by undo is checked in full.

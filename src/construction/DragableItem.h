@@ -14,6 +14,8 @@
 //     the checkpoints behind and ahead of where it started (5 units inside the
 //     start and end markers when there is none), the stretch winning when the
 //     two disagree; while it touches ground it cannot be pushed lower;
+//   - turn: a piece out of reach is not turned; a turned piece whose new box
+//     reaches into the keep-out is moved along x, as a drag would hold it;
 //   - overlap check: after a rotation, and for the whole of a hold, it looks
 //     for colliders it crosses. Another piece, the ground or the vehicle count;
 //     trigger zones and resting contact do not, nor a crossing that a shift of
@@ -162,6 +164,7 @@ public:
 private:
     Vector3 ReferencePoint() const;
     void ComputeReach();
+    void KeepClearAfterTurn();
     void FindCheckpointRange();
     void RunOverlapCheck(GameManager& level);
     void BeginHold();

@@ -80,6 +80,57 @@ TEST_F(WheelAndUndo, AWheelHiddenDuringATurnEndsItAndFreesTheLevel) {
     EXPECT_FALSE(Frozen(Piece("Zone/0"))) << "the turn was checked and the level released";
 }
 
+// A turn changes a piece's box: it must keep to what a drag allows, its near
+// edge 5 units clear of the reference point and its x within its stretch.
+TEST_F(WheelAndUndo, ATurnKeepsToTheRangeADragWould) {
+    struct Case {
+        float dragTo;      // x the upright plank is dragged to first
+        float turnTo;      // then turned to this angle
+        float expectX;     // where it lies after the turn
+        const char* what;
+    };
+    const Case cases[] = {
+        {2, 0, 6.5f, "upright at the keep-out, laid flat: moved on until its near edge is 5 clear"},
+        {9, 0, 9, "well clear: laid flat where it is"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        Load("Stretch");
+        DragableItem& a = Piece("Zone/0");  // a short plank 3 units long at (12, 3)
+        Level().lastTouchedObject = a.gameObject();
+        Level().Rotating(90);
+        Level().EndRotating();
+        Steps(2);
+        Hold(a, Pos(a).xy());
+        DragTo({c.dragTo, 3});
+        Release(a);
+        Steps(2);
+        Level().Rotating(c.turnTo);
+        Level().EndRotating();
+        Steps(2);
+        EXPECT_NEAR(GameManager::Clamp0360(a.transform()->eulerAngles().z), c.turnTo, 0.01f) << "the turn itself";
+        EXPECT_NEAR(Pos(a).x, c.expectX, 0.02f);
+        EXPECT_GE(a._col->bounds().min().x, 5 - 0.02f) << "never within 5 units of the reference point";
+    }
+}
+
+// Out of reach a piece is not handled: it cannot be turned any more than dragged.
+TEST_F(WheelAndUndo, APieceOutOfReachIsNotTurned) {
+    Load("Stretch");
+    DragableItem& a = Piece("Zone/0");
+    Level().lastTouchedObject = a.gameObject();
+    Level().startPoint->SetPosition({10, 0, 0});  // the vehicle has come up to it
+    Steps(1);
+    ASSERT_FALSE(a.canMove);
+    Level().Rotating(40);
+    Level().EndRotating();
+    Steps(2);
+    EXPECT_NEAR(a.transform()->eulerAngles().z, 0, 0.01f);
+    EXPECT_NEAR(Pos(a).x, 12, 0.02f);
+}
+
 TEST_F(WheelAndUndo, UndoPutsTheLastMovedPieceBackOneMoveAtATime) {
     Load("Stretch");
     Steps(60);
