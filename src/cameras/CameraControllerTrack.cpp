@@ -6,6 +6,7 @@
 #include "cameras/VectorSmoothDamp.h"
 #include "construction/DragableItem.h"
 #include "construction/PointerRay.h"
+#include "construction/WheelScroll.h"
 #include "level/GameManager.h"
 #include "platform/ads/AdPlaceholder.h"
 #include "platform/core/Input.h"
@@ -228,7 +229,11 @@ void CameraControllerTrack::BuildingView(GameManager& level, const Camera& camer
 void CameraControllerTrack::Press(GameManager& level, const PointerRay& ray) {
     const Vector3 pointer = Input::mousePosition();
     if (!bDragging) {
-        if (GameObject* ui = CameraTools::UIUnder(ray, pointer, level.layerUI)) {
+        // The rotation wheel lingers beside the last piece touched, over whatever lies there:
+        // a press on it where another piece lies under it is a press on that piece.
+        GameObject* ui = CameraTools::UIUnder(ray, pointer, level.layerUI);
+        if (ui && ui->GetComponentInParent<WheelScroll>() && CameraTools::PieceUnder(ray, level.layerObjetos)) ui = nullptr;
+        if (ui) {
             if (ui->CompareTag("GasBrake") && level.carInput && !level.carInput->locked) {
                 inGame = true;
                 _vmGame->SetEnabled(true);

@@ -3,12 +3,16 @@
 #include <cmath>
 #include <vector>
 
+#include "cameras/CameraController.h"
+#include "cameras/CameraControllerTrack.h"
 #include "construction/DragableItem.h"
 #include "construction/ItemRecharger.h"
 #include "construction/PointerRay.h"
+#include "level/GameManager.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/EventSystem.h"
@@ -60,6 +64,21 @@ DragableItem* CameraTools::PieceHit(const RaycastHit& hit) {
     GameObject* obj = hit.collider->gameObject();
     if (!obj->CompareTag("DraggableItem")) return nullptr;
     return obj->GetComponentInParent<DragableItem>();
+}
+
+DragableItem* CameraTools::PieceUnder(const PointerRay& ray, int layers) {
+    RaycastHit hit;
+    if (!layers || !ray.Cast(layers, hit, kPointerRayLength)) return nullptr;
+    return PieceHit(hit);
+}
+
+int CameraTools::PieceLayers(const GameObject& cameraObject) {
+    if (cameraObject.GetComponent<CameraControllerTrack>()) {
+        const GameManager* level = GameManager::Instance.get();
+        return level ? level->layerObjetos : 0;
+    }
+    if (cameraObject.GetComponent<CameraController>()) return Physics::DefaultRaycastLayers;
+    return 0;
 }
 
 void CameraTools::TakeIntoZone(GameObject* piece, GameObject* zonaConstrucciones) {

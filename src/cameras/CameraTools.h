@@ -31,6 +31,13 @@ public:
     // The piece a pick hit belongs to: the hit object must be tagged
     // "DraggableItem"; its piece is on it or its nearest ancestor. Null otherwise.
     static DragableItem* PieceHit(const RaycastHit& hit);
+    // The piece a press along the ray picks: the nearest collider of the
+    // layers, when it is a piece's pick collider. Null otherwise.
+    static DragableItem* PieceUnder(const PointerRay& ray, int layers);
+    // The layers the camera component on `cameraObject` picks pieces from: the
+    // level camera's GameManager::layerObjetos, the free construction camera's
+    // default ray-cast layers; 0 without either.
+    static int PieceLayers(const GameObject& cameraObject);
 
     // A piece taken from a supply slot joins the construction zone, keeping its
     // place, so the slot sees its holder empty and the level locks it with the rest.

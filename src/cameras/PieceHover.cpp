@@ -8,8 +8,6 @@
 #include "construction/PointerRay.h"
 #include "level/GameManager.h"
 #include "platform/core/Input.h"
-#include "platform/physics/Physics.h"
-#include "platform/physics/RaycastHit.h"
 #include "platform/render/Camera.h"
 #include "platform/schema/Schema.h"
 
@@ -22,13 +20,10 @@ int PieceHover::PickLayers() const {
     if (const auto* track = GetComponent<CameraControllerTrack>()) {
         const GameManager* level = GameManager::Instance.get();
         if (!level || level->gameEnded || track->inGame || track->touchedObject || track->rotating) return 0;
-        return level->layerObjetos;
-    }
-    if (const auto* free = GetComponent<CameraController>()) {
+    } else if (const auto* free = GetComponent<CameraController>()) {
         if (free->inGame || free->touchedObject) return 0;
-        return Physics::DefaultRaycastLayers;
     }
-    return 0;
+    return CameraTools::PieceLayers(*gameObject());
 }
 
 void PieceHover::SetHovered(PieceOutline* outline) {
@@ -42,9 +37,10 @@ void PieceHover::Update() {
     const int layers = PickLayers();
     const Camera* camera = PointerRay::MainCamera();
     PieceOutline* found = nullptr;
-    RaycastHit hit;
-    if (layers && camera && PointerRay::Through(*camera, Input::mousePosition()).Cast(layers, hit)) {
-        if (DragableItem* piece = CameraTools::PieceHit(hit)) found = piece->GetComponent<PieceOutline>();
+    if (layers && camera) {
+        if (DragableItem* piece = CameraTools::PieceUnder(PointerRay::Through(*camera, Input::mousePosition()), layers)) {
+            found = piece->GetComponent<PieceOutline>();
+        }
     }
     SetHovered(found);
 }

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "cameras/CameraTools.h"
 #include "construction/DragableItem.h"
 #include "construction/MoveHistory.h"
+#include "construction/PointerRay.h"
 #include "level/GameManager.h"
 #include "platform/core/Input.h"
 #include "platform/object/Transform.h"
@@ -28,7 +30,17 @@ void WheelScroll::Validate() const {
     if (!Wheel) throw FieldError("field 'Wheel': the rotation wheel needs its picture");
 }
 
+// The wheel lingers beside the last piece touched, over whatever lies there; a press on
+// it where a piece lies under it is a press on that piece, which the camera picks up.
+bool WheelScroll::PressReachesAPiece() {
+    const Camera* camera = PointerRay::MainCamera();
+    if (!camera) return false;
+    const int layers = CameraTools::PieceLayers(*camera->gameObject());
+    return CameraTools::PieceUnder(PointerRay::Through(*camera, Input::mousePosition()), layers) != nullptr;
+}
+
 void WheelScroll::BeginDrag(bool isTop) {
+    if (PressReachesAPiece()) return;
     isRotating = true;
     isTopTouched = isTop;
     GameManager* level = GameManager::Instance.get();
@@ -39,6 +51,8 @@ void WheelScroll::BeginDrag(bool isTop) {
 }
 
 void WheelScroll::EndDrag() {
+    // The release of a press that went through to a piece ends no turn.
+    if (!isRotating) return;
     isRotating = false;
     if (GameManager* level = GameManager::Instance.get()) level->EndRotating();
 }

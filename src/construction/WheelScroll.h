@@ -11,6 +11,10 @@
 // pointer minus the wheel's centre on the screen (pixels), reversed when the
 // drag began on the upper half: a press on the lower half with the pointer
 // straight right of the centre gives -90, straight above gives 0.
+//
+// The wheel stays up for a while beside the last piece touched, over whatever
+// lies there: a press on it where a piece lies under it (what the camera's
+// pick ray meets first is a piece) goes to that piece and begins no turn.
 #include "platform/math/Vector2.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
@@ -37,4 +41,5 @@ public:
 
 private:
     Vector2 CentreOnScreen() const;
+    static bool PressReachesAPiece();
 };

@@ -4,6 +4,7 @@
 // replay player feeds them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "CameraTest.h"
@@ -36,4 +37,43 @@ TEST_F(PieceSteps, RotateTurnsTheSelectedPieceThroughTheWheel) {
         EXPECT_FALSE(wheel->isRotating) << "the wheel was let go";
         EXPECT_FALSE(Frozen(piece)) << "turned in the open, the level is freed again";
     }
+}
+
+// The wheel stays up for a while beside the last piece touched, over whatever
+// lies there: a press on it where another piece lies under it picks that piece
+// up and leaves the old one as it was; elsewhere on the wheel it still turns.
+TEST_F(PieceSteps, APressOnTheWheelOverAnotherPieceReachesThatPiece) {
+    Load("TrackWithWheel");
+    ReplayGestures& steps = *ReplayGestures::Get();
+    DragableItem& b = Piece("Zone/1");
+    Play(steps.Drag("1", {24, 4}));
+    const WheelScroll& wheel = *Find("PieceHud/Wheel")->GetComponent<WheelScroll>();
+    ASSERT_TRUE(wheel.gameObject()->activeInHierarchy()) << "the wheel is up beside the piece just let go";
+    const Vector3 centre = Camera::main()->WorldToScreenPoint(wheel.transform()->position());
+    const Vector2 overPiece{centre.x + 30, centre.y - 40};
+
+    // Another piece lying under the wheel's lower half, held there.
+    DragableItem& a = Piece("Zone/0");
+    const Ray ray = Camera::main()->ScreenPointToRay({overPiece.x, overPiece.y, 0});
+    const Vector3 under = ray.GetPoint(-ray.origin.z / ray.direction.z);
+    a._rb->SetPosition(under.xy());
+    a._rb->SetConstraints(RigidbodyConstraints2D::FreezeAll);
+    Steps(1);
+    const float before = Angle(b);
+    Press(overPiece, 3);
+    EXPECT_FALSE(wheel.isRotating);
+    EXPECT_EQ(Track().touchedObject.get(), a.gameObject()) << "the press picked up the piece under the wheel";
+    EXPECT_EQ(Level().lastTouchedObject.get(), a.gameObject());
+    EXPECT_NEAR(Angle(b), before, 0.01f) << "the piece the wheel stood beside is not turned";
+    Release(3);
+    EXPECT_NEAR(Angle(b), before, 0.01f);
+    EXPECT_TRUE(wheel.gameObject()->activeInHierarchy()) << "the wheel now stands beside the piece picked up";
+
+    // Where nothing lies under it, the wheel takes the press and turns its piece.
+    const Vector3 now = Camera::main()->WorldToScreenPoint(wheel.transform()->position());
+    Press({now.x + 60, now.y - 20}, 3);
+    EXPECT_TRUE(wheel.isRotating);
+    Release(3);
+    EXPECT_GT(std::fabs(Angle(a) - 0), 1) << "turned towards the pointer";
+    EXPECT_FALSE(wheel.isRotating);
 }
