@@ -24,6 +24,9 @@ void EventSystem::Describe(Schema<EventSystem>&) {}
 
 namespace {
 
+// How far, in pixels, a pointer may wander between press and release and still be a tap.
+constexpr float kTapSlop = 10;
+
 template <class Handler>
 bool Handles(const GameObject* obj) {
     for (const auto& c : obj->components()) {
@@ -165,7 +168,10 @@ void EventSystem::Release(GameObject* top) {
     const Ref<GameObject> up = upTarget_, click = clickTarget_;
     upTarget_ = clickTarget_ = nullptr;
     Execute<IPointerUpHandler>(up.get(), [this](IPointerUpHandler& h) { h.OnPointerUp(pointer_); });
-    if (pointer_.eligibleForClick && click && click.get() == FindHandler<IPointerClickHandler>(top)) {
+    // A tap is a click of what it pressed even when that element slid or grew away from
+    // under a finger that stayed put (a notification arriving, a panel opening).
+    const bool tapped = (pointer_.position - pointer_.pressPosition).magnitude() <= kTapSlop;
+    if (pointer_.eligibleForClick && click && (tapped || click.get() == FindHandler<IPointerClickHandler>(top))) {
         Execute<IPointerClickHandler>(click.get(), [this](IPointerClickHandler& h) { h.OnPointerClick(pointer_); });
     }
     pointer_.eligibleForClick = false;

@@ -4,7 +4,9 @@
 // handler up the hierarchy gets OnPointerDown, the nearest release handler
 // OnPointerUp when the pointer is let go (wherever it is then), and the nearest
 // click handler OnPointerClick if the release is over an element with the same
-// click handler. Hover sends enter and exit along the chain of ancestors.
+// click handler, or if the pointer has stayed within a tap's few pixels of where
+// it went down (the element moved away under a still finger: a tap on something
+// sliding in is a click on it). Hover sends enter and exit along the chain of ancestors.
 //
 // The UI does not consume the pointer: the game's own Input checks see every
 // press too (they ask IsPointerOverGameObject when a press on the UI should not

@@ -6,6 +6,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 const Vector2 kOk{490, 360};
@@ -100,6 +101,28 @@ TEST_F(Pointer, AClickNeedsTheReleaseOverTheElementThatTookThePress) {
     Input::ReleasePointer();
     Frames(2);
     EXPECT_EQ(Bumps(), 1);
+}
+
+// Something sliding in (a notification, a panel opening) moves away under a
+// finger that stays put: the tap is still a click on what it pressed. A finger
+// that slides off it is not.
+TEST_F(Pointer, ATapOnAnElementThatMovesAwayUnderTheFingerIsAClick) {
+    struct Case {
+        Vector2 releaseAt;
+        int bumps;
+    };
+    const Case cases[] = {{kOk, 1}, {{kOk.x + 8, kOk.y}, 1}, {{kOk.x, kOk.y + 60}, 0}};
+    for (const Case& c : cases) {
+        Load("Pointer");
+        Frames(1);
+        SCOPED_TRACE(testing::Message() << "released at " << c.releaseAt.x << "," << c.releaseAt.y);
+        Press(kOk);
+        At("Canvas/Panel/Ok")->GetComponent<RectTransform>()->anchoredPosition.y -= 150;  // slid down, out from under it
+        Frames(1);
+        Release(c.releaseAt);
+        EXPECT_EQ(Bumps(), c.bumps);
+        EXPECT_EQ(Get<PressProbe>("Canvas/Panel")->clicks, 0) << "what lies under the pointer now did not take the press";
+    }
 }
 
 TEST_F(Pointer, AnElementHiddenOrDestroyedWhilePressedGetsNoClick) {
