@@ -8,7 +8,10 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Time.h"
 #include "platform/render/Sprite.h"
+#include "platform/object/Transform.h"
 #include "platform/schema/Schema.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "progression/GeneralManager.h"
 
@@ -46,8 +49,22 @@ void NotifQuest::SetUpTaskDetail(std::shared_ptr<Sprite> phoneNotifFacedprite, s
 
 void NotifQuest::OnEnable() { startTime = Time::time(); }
 
+// Something drawn over the notification's middle: a panel opened on top of it (the
+// friends list, the settings, the task list...) hides it from the player.
+bool NotifQuest::Covered() const {
+    bool other = false;
+    for (const Graphic* g : EventSystem::RaycastAll(transform()->position().xy())) {
+        if (g->transform()->IsChildOf(transform())) return other;
+        other = true;
+    }
+    return false;
+}
+
 void NotifQuest::Update() {
-    if (!notified && Time::time() - startTime >= lifeTime) Close();
+    if (notified) return;
+    // The life time counts only while the player can see the notification.
+    if (Covered()) startTime += Time::deltaTime();
+    if (Time::time() - startTime >= lifeTime) Close();
 }
 
 void NotifQuest::OpenLevel() {

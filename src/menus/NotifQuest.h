@@ -1,7 +1,8 @@
 #pragma once
 // A quest notification: the character's face, the quest's cargo and a
 // sentence that depends on the cargo ("m_" + cargo type). It closes by itself
-// lifeTime seconds after it became active, or when its close button is
+// once it has been in view for lifeTime seconds since it became active (time
+// under a panel opened over it does not count), or when its close button is
 // pressed; the end of its closing animation (Disable) hands over to the next
 // notification and removes this one. Its play button starts the quest.
 #include <memory>
@@ -39,5 +40,7 @@ public:
     static void Describe(Schema<NotifQuest>& s);
 
 private:
+    bool Covered() const;
+
     std::string idQuest;
 };

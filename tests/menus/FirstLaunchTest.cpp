@@ -112,4 +112,49 @@ TEST_F(FirstLaunch, EscapeEveryThreeSecondsStillLeavesTheFirstQuestUnlocked) {
     EXPECT_EQ(Scene(), "MenuPrincipal");
 }
 
+// The notification's life time counts only while the player can see it: a
+// panel opened over it holds the count until it is closed again.
+TEST_F(FirstLaunch, ANotificationUnderAPanelWaitsForThePanelToClose) {
+    for (const char* button : {"Canvas/Hud/FriendsButton", "Canvas/Hud/SettingsButton"}) {
+        SCOPED_TRACE(button);
+        TearDown();
+        SetUp();
+        Launch();
+        PastSplash();
+        Click("Canvas/NewFriend/Box/Answer");
+        Seconds(2.1f);
+        ASSERT_EQ(Notifications().size(), 1u);
+        Seconds(3);
+        Click(button);
+        Seconds(15);
+        EXPECT_EQ(Notifications().size(), 1u) << "still waiting under the panel";
+        Key(KeyCode::Escape);
+        Seconds(0.5f);
+        ASSERT_FALSE(Shown("Canvas/Friends/List") || Shown("Canvas/Settings")) << "the panel closed";
+        Seconds(5.5f);
+        EXPECT_EQ(Notifications().size(), 1u) << "under 9 s in view so far";
+        Seconds(2);
+        EXPECT_TRUE(Notifications().empty()) << "closed once it has been in view for its life time";
+    }
+}
+
+// A tap on a notification still sliding in: the button moves on under a still
+// finger, and the tap opens the quest all the same.
+TEST_F(FirstLaunch, ATapOnANotificationStillSlidingInOpensTheQuest) {
+    Launch();
+    PastSplash();
+    Click("Canvas/NewFriend/Box/Answer");
+    for (int i = 0; i < 300 && Notifications().empty(); ++i) Frames(1);
+    ASSERT_EQ(Notifications().size(), 1u);
+    Frames(4);
+    GameObject* play = Notifications()[0]->transform()->Find("Play")->gameObject();
+    Input::MovePointer(CentreOf(play));
+    Input::PressPointer();
+    Frames(6);  // a finger's tap: a tenth of a second
+    Input::ReleasePointer();
+    Frames(2);
+    ASSERT_NE(Manager()->_currentQuest, nullptr) << "the tap opened no quest";
+    EXPECT_EQ(Manager()->_currentQuest->idQuest, "Level0");
+}
+
 }  // namespace
