@@ -25,6 +25,10 @@ void MoveHistory::Describe(Schema<MoveHistory>& s) { s.Operation("Undo", &MoveHi
 void MoveHistory::Awake() { Instance = this; }
 
 void MoveHistory::Record(DragableItem& piece) {
+    std::erase_if(moves_, [](const Move& m) { return !m.piece; });
+    // The last hold of this piece moved nothing: its record already holds this pose.
+    if (!moves_.empty() && moves_.back().piece.get() == &piece && Unmoved(piece, moves_.back())) return;
+    if (moves_.size() >= kMaxMoves) moves_.erase(moves_.begin(), moves_.end() - (kMaxMoves - 1));
     moves_.push_back({&piece, piece.transform()->position(), piece.transform()->rotation()});
 }
 

@@ -6,8 +6,11 @@
 // rest, running its overlap check as after a rotation, so a piece put back
 // into another stays in conflict until moved. Where the vehicle has come on
 // since, the piece goes no nearer to it than a drag could take it now. One record per
-// move, back to the level's start; a restart from the start (the pieces'
-// ResetPositionAndRotation) forgets the records.
+// move, back at most kMaxMoves moves (the oldest are forgotten, so hours of
+// building never pile up records); a hold that starts where the newest record
+// already holds the piece, and the records of pieces gone, take no room. A
+// restart from the start (the pieces' ResetPositionAndRotation) forgets the
+// records.
 //
 // One per scene, on the construction zone; the last one woken is the one in use.
 #include <vector>
@@ -24,6 +27,7 @@ class Schema;
 class MoveHistory : public Component {
 public:
     static inline Ref<MoveHistory> Instance;
+    static constexpr int kMaxMoves = 100;
 
     // Before a piece moves: its pose now.
     void Record(DragableItem& piece);

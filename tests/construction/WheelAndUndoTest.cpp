@@ -165,6 +165,42 @@ TEST_F(WheelAndUndo, UndoPutsTheLastMovedPieceBackOneMoveAtATime) {
     EXPECT_EQ(history.count(), 0) << "a restart from the start forgets the moves";
 }
 
+// Hours of building: the history holds the newest moves only, and holds that
+// moved nothing or pieces since deleted take no room in it.
+TEST_F(WheelAndUndo, TheHistoryKeepsTheNewestMovesOnly) {
+    Load("Stretch");
+    Steps(60);
+    DragableItem& a = Piece("Zone/0");
+    MoveHistory& history = *MoveHistory::Instance;
+    const Vector3 start = Pos(a);
+    history.Record(a);
+    history.Record(a);
+    history.Record(a);
+    EXPECT_EQ(history.count(), 1) << "taps that moved nothing";
+    DragableItem& b = Piece("Zone/1");
+    history.Record(b);
+    Object::Destroy(b.gameObject());
+    Steps(1);
+    a.transform()->SetPosition(start + Vector3{0.5f, 0, 0});
+    history.Record(a);
+    EXPECT_EQ(history.count(), 2) << "the deleted piece's record is gone";
+
+    const auto at = [&](int i) { return start + Vector3{0.02f * static_cast<float>(i), 0, 0}; };
+    const int moves = MoveHistory::kMaxMoves + 20;
+    a.transform()->SetPosition(at(0));
+    for (int i = 0; i < moves; ++i) {
+        history.Record(a);
+        a.transform()->SetPosition(at(i + 1));
+    }
+    EXPECT_EQ(history.count(), MoveHistory::kMaxMoves) << "the oldest moves are forgotten";
+    for (int i = 0; i < MoveHistory::kMaxMoves; ++i) {
+        ASSERT_TRUE(history.Undo()) << "undo " << i;
+        Steps(1);
+    }
+    EXPECT_NEAR(Pos(a).x, at(moves - MoveHistory::kMaxMoves).x, 1e-3f) << "back as far as the oldest move kept";
+    EXPECT_FALSE(history.Undo());
+}
+
 // The vehicle comes on after a move: undo never puts the piece nearer to it
 // than a drag could, and leaves a piece it can no longer reach where it is.
 TEST_F(WheelAndUndo, UndoKeepsThePieceClearOfAVehicleThatHasComeOn) {
