@@ -1,5 +1,7 @@
 #include "cameras/CameraController.h"
 
+#include <vector>
+
 #include "cameras/CameraTools.h"
 #include "cameras/VectorSmoothDamp.h"
 #include "construction/DragableItem.h"
@@ -53,6 +55,7 @@ void CameraController::Describe(Schema<CameraController>& s) {
     s.Field("minY", &CameraController::minY);
     s.Field("lastMousePos", &CameraController::lastMousePos);
     s.Field("inGame", &CameraController::inGame);
+    s.Field("fallOutY", &CameraController::fallOutY);
     s.Operation("StartDZ", &CameraController::StartDZ);
     s.Operation("StopDZ", &CameraController::StopDZ);
     s.Operation("ChangeTo2D", &CameraController::ChangeTo2D);
@@ -105,14 +108,18 @@ void CameraController::DeleteLastItem() {
     // Nothing picked yet, or already gone: the button only hides.
     if (deleteItem) deleteItem->SetActive(false);
     if (!last) return;
-    auto* piece = last->GetComponent<DragableItem>();
+    GiveBack(last);
+    lastTouchedObject = nullptr;
+}
+
+void CameraController::GiveBack(GameObject* pieceObject) {
+    auto* piece = pieceObject->GetComponent<DragableItem>();
     if (piece) {
         if (GameObject* slot = piece->hudParent.get()) {
             if (auto* recharger = slot->GetComponent<ItemRecharger>()) recharger->itemNumberLeft += 1;
         }
     }
-    Object::Destroy(last);
-    lastTouchedObject = nullptr;
+    Object::Destroy(pieceObject);
     // A piece deleted in conflict no longer holds the level frozen (its own check, which
     // would have freed it, goes with it); a conflict elsewhere still does.
     if (piece && piece->overlaping) {
@@ -121,11 +128,31 @@ void CameraController::DeleteLastItem() {
     }
 }
 
+// Left alone, a piece that went through a gap would fall for ever, out of sight
+// and out of the player's supply, its body stepped every frame.
+void CameraController::GiveBackFallenPieces() {
+    GameObject* zone = zonaConstrucciones.get();
+    if (!zone) return;
+    std::vector<GameObject*> fallen;
+    for (Transform* child : zone->transform()->children()) {
+        GameObject* pieceObject = child->gameObject();
+        auto* piece = pieceObject->GetComponent<DragableItem>();
+        if (piece && !piece->Drag && !pieceObject->IsDestroyPending() && child->position().y < fallOutY) {
+            fallen.push_back(pieceObject);
+        }
+    }
+    for (GameObject* pieceObject : fallen) {
+        if (pieceObject == lastTouchedObject.get()) DeleteLastItem();
+        else GiveBack(pieceObject);
+    }
+}
+
 // ---------------------------------------------------------------- per frame
 
 void CameraController::Start() { StartDZ(); }
 
 void CameraController::Update() {
+    GiveBackFallenPieces();
     const Camera* camera = PointerRay::MainCamera();
     if (inGame) {
         _vmGame->SetEnabled(true);

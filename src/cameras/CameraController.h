@@ -7,7 +7,9 @@
 // endPoint.x - cameraOffsetLimitX] (the end bound tested first) and
 // [minY, maxY]. After a release the delete button appears where the pointer
 // last held the piece; DeleteLastItem deletes that piece and gives it back to
-// its supply slot. The keys W and S switch the HUD and the target camera's
+// its supply slot. A piece that has fallen out of the world (through a gap,
+// off an end) goes back to its slot the same way once it is below fallOutY.
+// The keys W and S switch the HUD and the target camera's
 // depth between play (its depth at start) and construction (maxPos); the
 // first frame shows construction. With the dolly zoom on, the target
 // camera's field of view keeps the frustum height at targetObject that it
@@ -69,6 +71,7 @@ public:
     float minY = 0;                // lowest y of the pan target
     Vector3 lastMousePos;          // the pointer (pixels) the last frame it was handled held
     bool inGame = false;           // play (true) or construction (false)
+    float fallOutY = -100;         // below this height a piece has fallen out of the world, and of every view
     MoveTriggers moveTriggers;
 
     float FrustumHeightAtDistance(float distance) const;
@@ -96,5 +99,8 @@ private:
     bool Press(const Camera& camera, const PointerRay& ray);
     void Pan(const Camera& camera);
     void Release(const Camera& camera);
+    // Gives the piece back to its supply slot and destroys it.
+    void GiveBack(GameObject* pieceObject);
+    void GiveBackFallenPieces();
     float Distance() const;
 };

@@ -84,6 +84,35 @@ TEST_F(FreeCamera, DeletingAPieceInConflictFreesTheLevel) {
     EXPECT_EQ(frozen(), 0) << "with the piece in conflict gone, nothing holds the level any more";
 }
 
+// The sandbox's ground has a gap: a piece that drops through it leaves the
+// world and goes back to its slot, as if deleted, instead of falling for ever.
+TEST_F(FreeCamera, APieceFallenOutOfTheWorldGoesBackToItsSlot) {
+    LoadSandbox();
+    ItemRecharger& slot = *Find("Main Camera/Slots/SlotBlock")->GetComponent<ItemRecharger>();
+    const int stock = slot.itemNumberLeft;
+    GameObject* piece = Holder("Block")->GetChild(0)->gameObject();
+    Press(OnScreen(piece->transform()));
+    Input::MovePointer({640, 400});
+    Steps(3);
+    Release(2);
+    ASSERT_EQ(Free().lastTouchedObject.get(), piece);
+    GameObject* button = Find("DeleteButton");
+    ASSERT_TRUE(button->activeSelf());
+    ASSERT_EQ(slot.itemNumberLeft, stock - 1);
+
+    const Vector3 overTheGap{42.5f, 3, piece->transform()->position().z};
+    piece->GetComponent<DragableItem>()->PlaceAt(overTheGap, Quaternion::identity());
+    Ref<GameObject> falling = piece;
+    for (int i = 0; i < 600 && falling; ++i) Steps(1);
+    EXPECT_FALSE(falling) << "gone once below the world";
+    EXPECT_EQ(slot.itemNumberLeft, stock) << "the slot has it back";
+    EXPECT_FALSE(button->activeSelf()) << "the delete button went with it";
+    EXPECT_FALSE(Free().lastTouchedObject);
+    for (Transform* t : Find("ZonaConst")->transform()->children()) {
+        EXPECT_GT(t->position().y, Free().fallOutY) << t->gameObject()->name;
+    }
+}
+
 TEST_F(FreeCamera, PanStaysWithinItsBoundsAndTheModeKeysSwitchTheHud) {
     LoadSandbox();
     Press({300, 200});  // empty ground, no piece
