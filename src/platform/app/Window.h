@@ -28,6 +28,8 @@ public:
     void SetFeedsInput(bool feeds) { feedsInput_ = feeds; }
     void Present();
     int width() const { return width_; }
+    // Nobody sees an offscreen window's own pixels.
+    bool offscreen() const { return offscreen_; }
     int height() const { return height_; }
     // Pixel size of the drawable (differs from width/height on high-density screens).
     int drawableWidth() const;
@@ -48,6 +50,7 @@ private:
     void* glContext_ = nullptr;
     int width_ = 0, height_ = 0;
     bool fullscreen_ = false;
+    bool offscreen_ = false;
     bool feedsInput_ = true;
     std::vector<std::pair<int, std::function<void()>>> closeListeners_;
     int nextListener_ = 0;

@@ -1,13 +1,19 @@
 #include "platform/audio/AudioClip.h"
 
+#include <algorithm>
+
 #include "platform/audio/AudioClipLoader.h"
 
-AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels, int frequency)
+AudioClip::AudioClip(std::string name, const std::vector<float>& samples, int channels, int frequency)
     : name_(std::move(name)),
-      data_(std::move(samples)),
+      pcm_(samples.size()),
       channels_(channels > 0 ? channels : 1),
       frequency_(frequency > 0 ? frequency : 0),
-      frames_(static_cast<int>(data_.size() / static_cast<size_t>(channels_))) {}
+      frames_(static_cast<int>(samples.size() / static_cast<size_t>(channels_))) {
+    std::transform(samples.begin(), samples.end(), pcm_.begin(), [](float s) {
+        return static_cast<std::int16_t>(std::clamp(s, -1.f, 1.f) * 32767.f);
+    });
+}
 
 void FieldTraits<std::shared_ptr<AudioClip>>::Load(std::shared_ptr<AudioClip>& v, const json& j, LoadContext&) {
     if (j.is_null()) {

@@ -1,7 +1,9 @@
 #pragma once
-// A sound held in memory: float samples in [-1, 1], interleaved when stereo.
+// A sound held in memory as 16-bit PCM, interleaved when stereo: the form
+// the device takes it in, at half the memory of float samples.
 // Clips are shared (std::shared_ptr) between the scene fields that name them;
 // a field names a clip the way AudioClipLoader resolves it ("sounds:tractor_clip").
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,7 +12,8 @@
 
 class AudioClip {
 public:
-    AudioClip(std::string name, std::vector<float> samples, int channels, int frequency);
+    // `samples` are in [-1, 1] (beyond is clipped).
+    AudioClip(std::string name, const std::vector<float>& samples, int channels, int frequency);
 
     // How scene files name this clip.
     const std::string& name() const { return name_; }
@@ -20,11 +23,11 @@ public:
     int samples() const { return frames_; }
     // Seconds at pitch 1.
     double length() const { return frequency_ > 0 ? static_cast<double>(frames_) / frequency_ : 0.0; }
-    const std::vector<float>& data() const { return data_; }
+    const std::vector<std::int16_t>& pcm() const { return pcm_; }
 
 private:
     std::string name_;
-    std::vector<float> data_;
+    std::vector<std::int16_t> pcm_;
     int channels_;
     int frequency_;
     int frames_;

@@ -60,7 +60,7 @@ std::shared_ptr<AudioClip> AudioClipLoader::Load(const std::string& reference, s
     }
     auto wav = WavFile::Load(*file, error);
     if (!wav) return nullptr;
-    auto clip = std::make_shared<AudioClip>(reference, std::move(wav->samples), wav->channels, wav->sampleRate);
+    auto clip = std::make_shared<AudioClip>(reference, wav->samples, wav->channels, wav->sampleRate);
     cache.emplace(reference, clip);
     return clip;
 }

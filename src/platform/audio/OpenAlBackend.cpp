@@ -7,16 +7,6 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioLibraryLogs.h"
 
-namespace {
-std::vector<std::int16_t> ToPcm16(const std::vector<float>& samples) {
-    std::vector<std::int16_t> pcm(samples.size());
-    std::transform(samples.begin(), samples.end(), pcm.begin(), [](float s) {
-        return static_cast<std::int16_t>(std::clamp(s, -1.f, 1.f) * 32767.f);
-    });
-    return pcm;
-}
-}  // namespace
-
 std::unique_ptr<OpenAlBackend> OpenAlBackend::Open(std::string& error) {
     AudioLibraryLogs::Quiet();
     ALCdevice* device = alcOpenDevice(nullptr);
@@ -79,7 +69,7 @@ ALuint OpenAlBackend::BufferFor(const std::shared_ptr<AudioClip>& clip) {
     alGetError();
     ALuint name = 0;
     alGenBuffers(1, &name);
-    const auto pcm = ToPcm16(clip->data());
+    const auto& pcm = clip->pcm();
     const ALenum format = clip->channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
     alBufferData(name, format, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)), clip->frequency());
     if (alGetError() != AL_NO_ERROR) {

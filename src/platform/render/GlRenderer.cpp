@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <span>
 #include <stdexcept>
 
 #include "platform/mesh/Mesh.h"
@@ -111,6 +112,8 @@ void GlRenderer::BeginFrame(const FrameInfo& frame) {
     current_ = {};
     inFrame_ = gpu_ && gpu_->target.Bind(window_.drawableWidth(), window_.drawableHeight());
     if (!inFrame_) return;
+    // Pictures hidden last frame may show soon: better now, while still hidden, than when they appear.
+    PrepareHidden();
     glViewport(0, 0, gpu_->target.width(), gpu_->target.height());
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_CULL_FACE);
@@ -238,9 +241,46 @@ void GlRenderer::ApplyClip(const std::optional<ClipRect>& clip) {
               static_cast<GLsizei>(std::max(clip->width * sx, 0.f)), static_cast<GLsizei>(std::max(clip->height * sy, 0.f)));
 }
 
+size_t GlRenderer::FirstShownOverlay() const {
+    // A plain quad of full alpha replaces what is under it (blending keeps none
+    // of the destination), so one that covers the screen unclipped hides
+    // everything handed in before it.
+    size_t first = 0;
+    bool clipped = false;
+    for (size_t i = 0; i < overlay_.size(); ++i) {
+        const Overlay& o = overlay_[i];
+        if (o.isClip) {
+            clipped = o.clip.has_value();
+            continue;
+        }
+        const Quad& q = o.quad;
+        const bool covers = !o.inWorld && !clipped && !q.texture && q.color.a >= 1.f && q.rotation == 0.f &&
+                            q.min.x <= 0 && q.min.y <= 0 && q.min.x + q.size.x >= static_cast<float>(frame_.width) &&
+                            q.min.y + q.size.y >= static_cast<float>(frame_.height);
+        if (covers) first = i;
+    }
+    return first;
+}
+
+void GlRenderer::PrepareHidden() {
+    for (const auto& weak : hidden_) {
+        if (auto texture = weak.lock()) {
+            bool uploaded = false;
+            gpu_->textures.Get(texture, uploaded);
+            current_.uploads += uploaded;
+        }
+    }
+    hidden_.clear();
+}
+
 void GlRenderer::DrawOverlay() {
     const Matrix4x4 screen = Matrix4x4::Ortho(0, static_cast<float>(frame_.width), 0, static_cast<float>(frame_.height), -1, 1);
-    for (const Overlay& o : overlay_) {
+    const size_t first = FirstShownOverlay();
+    for (size_t i = 0; i < first; ++i) {
+        const auto& texture = overlay_[i].quad.texture;
+        if (texture && !gpu_->textures.Has(*texture)) hidden_.push_back(texture);
+    }
+    for (const Overlay& o : std::span(overlay_).subspan(first)) {
         if (o.isClip) {
             ApplyClip(o.clip);
             continue;
@@ -258,7 +298,8 @@ void GlRenderer::EndFrame() {
         gpu_->batch.Flush();
         DrawOverlay();
         current_.drawCalls += gpu_->batch.TakeDrawCalls();
-        gpu_->target.BlitToWindow(window_.drawableWidth(), window_.drawableHeight());
+        // Captures read the target; an offscreen window shows nobody its own copy.
+        if (!window_.offscreen()) gpu_->target.BlitToWindow(window_.drawableWidth(), window_.drawableHeight());
         if (++frames_ % kSweepEveryFrames == 0) {
             gpu_->meshes.Sweep();
             gpu_->textures.Sweep();

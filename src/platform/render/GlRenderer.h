@@ -4,6 +4,8 @@
 // frame at any time. Meshes are drawn lit by one directional light; quads
 // (sprites, particles, glyphs, UI) go through one batch, and untextured quads
 // sample the glyph atlas's white patch, so plain panels and text batch together.
+// Screen quads that a later plain, opaque quad over the whole screen (a
+// splash) hides are not drawn; their pictures are made ready a frame later.
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 
 class Window;
 class Shader;
+class Texture;
 class GpuMeshes;
 class GpuTextures;
 class QuadBatch;
@@ -50,6 +53,9 @@ private:
     void SetPass(Pass pass);
     void AddQuad(const Matrix4x4& model, const Quad& q);
     void DrawOverlay();
+    // The first overlay entry not hidden by a later one.
+    size_t FirstShownOverlay() const;
+    void PrepareHidden();
     void ApplyClip(const std::optional<ClipRect>& clip);
     void ReleaseGpu();
 
@@ -60,6 +66,7 @@ private:
     CameraView view_;
     Pass pass_ = Pass::None;
     std::vector<Overlay> overlay_;
+    std::vector<std::weak_ptr<const Texture>> hidden_;  // pictures skipped under a cover, not yet uploaded
     bool inFrame_ = false;
     bool meshViewSet_ = false;  // the mesh shader has this frame's view
     long long frames_ = 0;

@@ -1,5 +1,6 @@
 #include "platform/render/GpuTextures.h"
 
+#include "platform/render/MipLevels.h"
 #include "platform/render/Texture.h"
 
 GpuTextures::~GpuTextures() {
@@ -22,6 +23,12 @@ GLuint GpuTextures::Get(const std::shared_ptr<const Texture>& texture, bool& upl
     return e.id;
 }
 
+bool GpuTextures::Has(const Texture& texture) const {
+    const auto it = entries_.find(&texture);
+    return it != entries_.end() && it->second.id && !it->second.texture.expired() &&
+           it->second.version == texture.version();
+}
+
 void GpuTextures::Upload(const Texture& t, Entry& e) {
     const uint8_t* pixels = t.pixels().data();
     const bool fresh = e.id == 0;
@@ -40,7 +47,10 @@ void GpuTextures::Upload(const Texture& t, Entry& e) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     if (t.mipmaps()) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        for (MipLevels mip(pixels, t.width(), t.height()); mip.Next();) {
+            glTexImage2D(GL_TEXTURE_2D, mip.level(), GL_RGBA8, mip.width(), mip.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         mip.pixels());
+        }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     } else {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

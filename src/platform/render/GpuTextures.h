@@ -14,6 +14,8 @@ public:
     ~GpuTextures();
     // `uploaded` is set when pixels went to the GPU.
     GLuint Get(const std::shared_ptr<const Texture>& texture, bool& uploaded);
+    // Whether the texture's current pixels are on the GPU.
+    bool Has(const Texture& texture) const;
     void Sweep();
 
 private:

@@ -4,6 +4,7 @@
 #include "platform/render/FontLibrary.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/Screenshot.h"
+#include "platform/render/Texture.h"
 
 namespace {
 // Unlit materials give exact colours; the camera sees 320 x 240 pixels
@@ -162,6 +163,66 @@ TEST_F(GlDrawTest, PlainQuadsAndTextBatchIntoOneDraw) {
     EXPECT_EQ(gl->stats().drawCalls, 1);
 }
 
+TEST_F(GlDrawTest, PictureUnderAFullScreenOpaqueCoverIsUploadedAFrameLater) {
+    struct Case {
+        const char* what;
+        float alpha;
+        Vector2 min, size;
+        bool clipped, textured;
+        bool hidden;
+    };
+    const float w = kWidth, h = kHeight;
+    const Case cases[] = {
+        {"an opaque plain cover of the whole screen", 1, {0, 0}, {w, h}, false, false, true},
+        {"a cover reaching past the screen", 1, {-5, -5}, {w + 10, h + 10}, false, false, true},
+        {"a cover nearly opaque", 0.99f, {0, 0}, {w, h}, false, false, false},
+        {"a cover one pixel short", 1, {0, 0}, {w - 1, h}, false, false, false},
+        {"a cover under a clip", 1, {0, 0}, {w, h}, true, false, false},
+        {"a textured cover", 1, {0, 0}, {w, h}, false, true, false},
+    };
+    LoadScene(Scene(""));
+    Renderer& r = RenderSystem::Get()->renderer();
+    const std::vector<uint8_t> red = {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255};
+    const std::vector<uint8_t> blue = {0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255};
+    auto coverPicture = std::make_shared<Texture>("cover", 2, 2, blue);
+    // The glyph page (what plain quads sample) and the cover's picture are on the GPU before the cases.
+    Quad warm;
+    warm.size = {10, 10};
+    r.DrawQuad2D(warm);
+    warm.texture = coverPicture;
+    r.DrawQuad2D(warm);
+    Frames(1);
+    for (const Case& c : cases) {
+        auto picture = std::make_shared<Texture>("under", 2, 2, red);
+        const auto drawBoth = [&] {
+            Quad under;
+            under.min = {40, 40};
+            under.size = {100, 100};
+            under.texture = picture;
+            r.DrawQuad2D(under);
+            if (c.clipped) r.SetClipRect2D(ClipRect{0, 0, w, h});
+            Quad cover;
+            cover.min = c.min;
+            cover.size = c.size;
+            cover.color = Color(0, 1, 0, c.alpha);
+            if (c.textured) cover.texture = coverPicture;
+            r.DrawQuad2D(cover);
+            if (c.clipped) r.SetClipRect2D(std::nullopt);
+        };
+        drawBoth();
+        const PixelBuffer image = Draw();
+        const int firstUploads = gl->stats().uploads;
+        drawBoth();
+        Frames(1);
+        EXPECT_EQ(gl->stats().uploads, c.hidden ? 1 : 0) << c.what << ": uploads of the frame after";
+        EXPECT_EQ(firstUploads, c.hidden ? 0 : 1) << c.what << ": uploads of the first frame";
+        if (!c.textured) {
+            const Color expected = c.alpha < 1 ? Color(0.01f, 0.99f, 0) : Color(0, 1, 0);
+            ExpectColor(image.Average(60, 60, 60, 60), expected, 0.01f, c.what);
+        }
+    }
+}
+
 TEST_F(GlDrawTest, ScreenshotFileHasTheTopRowFirst) {
     LoadScene(Scene(""));
     Quad top;
@@ -178,6 +239,7 @@ TEST_F(GlDrawTest, ScreenshotFileHasTheTopRowFirst) {
     ASSERT_EQ(back.height, kHeight);
     ExpectColor(back.Average(0, 210, 320, 20), {1, 0, 0}, 0.01f, "top band");
     ExpectColor(back.Average(0, 0, 320, 100), {0, 0, 0}, 0.01f, "the rest");
+    EXPECT_TRUE(back.rgba == gl->Capture()->rgba) << "the file holds the frame exactly";
     EXPECT_FALSE(RenderSystem::Get()->SaveScreenshot((scratch / "no/such/dir/x.png").string(), error));
     EXPECT_THAT(error, ::testing::HasSubstr("x.png"));
 }
