@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 
 #include "SynthTestFiles.h"
 #include "audio/synth/WavWriter.h"
@@ -107,6 +108,20 @@ TEST(SynthWav, ReadsEightBitStereoAndSkipsOtherChunks) {
     EXPECT_FLOAT_EQ(wav->samples[1], 127.0f / 128.0f);
     EXPECT_FLOAT_EQ(wav->samples[2], -1.0f);
     EXPECT_FLOAT_EQ(wav->samples[3], 0.5f);
+
+    // The header alone gives the same format and length, also when the chunks
+    // before the samples reach past the first few kilobytes the header read starts with.
+    const auto file = synth_files::TempPath("stereo.wav");
+    for (const std::string& before : {std::string("abc"), std::string(9000, 'x')}) {
+        std::ofstream(file, std::ios::binary) << Riff(Chunk("LIST", before) + Fmt(1, 2, 8000, 8) + Chunk("data", data));
+        auto header = WavFile::Load(file, error, WavFile::Read::HeaderOnly);
+        ASSERT_TRUE(header) << error;
+        EXPECT_EQ(header->channels, 2);
+        EXPECT_EQ(header->sampleRate, 8000);
+        EXPECT_EQ(header->Frames(), 2u);
+        EXPECT_TRUE(header->samples.empty()) << "no samples decoded";
+    }
+    std::filesystem::remove(file);
 }
 
 TEST(SynthWav, FaultsNameTheFileAndTheReason) {
@@ -129,12 +144,19 @@ TEST(SynthWav, FaultsNameTheFileAndTheReason) {
         {Riff(Fmt(3, 1, 44100, 32) + Chunk("data", fourSamples)), "unsupported encoding 3"},
         {Riff(Chunk("fmt ", "short") + Chunk("data", fourSamples)), "fmt chunk too short"},
     };
+    const auto file = synth_files::TempPath("clip.wav");
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(WavFile::Parse(c.bytes, "clip.wav", error)) << c.reason;
         EXPECT_EQ(error.rfind("clip.wav: ", 0), 0u) << error;
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        // Reading the header only finds the same fault.
+        std::ofstream(file, std::ios::binary) << c.bytes;
+        std::string headerError;
+        EXPECT_FALSE(WavFile::Load(file, headerError, WavFile::Read::HeaderOnly)) << c.reason;
+        EXPECT_EQ(headerError, file.string() + error.substr(std::string("clip.wav").size()));
     }
+    std::filesystem::remove(file);
     std::string error;
     EXPECT_FALSE(WavFile::Load("/nonexistent/engine.wav", error));
     EXPECT_EQ(error, "/nonexistent/engine.wav: cannot read the sound file");

@@ -58,9 +58,11 @@ std::shared_ptr<AudioClip> AudioClipLoader::Load(const std::string& reference, s
         error = NotFound(reference);
         return nullptr;
     }
-    auto wav = WavFile::Load(*file, error);
+    // The whole file is checked now, so a broken sound is reported as the scene loads; its samples are read when played.
+    auto wav = WavFile::Load(*file, error, WavFile::Read::HeaderOnly);
     if (!wav) return nullptr;
-    auto clip = std::make_shared<AudioClip>(reference, wav->samples, wav->channels, wav->sampleRate);
+    auto clip = std::make_shared<AudioClip>(reference, *file, wav->channels, wav->sampleRate,
+                                            static_cast<int>(wav->Frames()));
     cache.emplace(reference, clip);
     return clip;
 }

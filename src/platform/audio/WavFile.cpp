@@ -1,6 +1,8 @@
 #include "platform/audio/WavFile.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <fstream>
 
 #include "platform/scene/Resources.h"
 
@@ -70,33 +72,63 @@ std::vector<float> DecodeSamples(std::string_view data, const Format& format) {
 }
 }  // namespace
 
-std::optional<WavFile> WavFile::Load(const std::filesystem::path& file, std::string& error) {
+std::optional<WavFile> WavFile::Load(const std::filesystem::path& file, std::string& error, Read read) {
+    if (read == Read::HeaderOnly) {
+        // The chunks before the samples lie in the first few kilobytes; the file's size bounds the rest.
+        constexpr std::size_t kHead = 4096;
+        std::error_code ec;
+        const std::uintmax_t total = std::filesystem::file_size(file, ec);
+        std::ifstream in(file, std::ios::binary);
+        if (!ec && in) {
+            std::string head(static_cast<std::size_t>(std::min<std::uintmax_t>(total, kHead)), '\0');
+            in.read(head.data(), static_cast<std::streamsize>(head.size()));
+            bool needMore = false;
+            if (static_cast<std::size_t>(in.gcount()) == head.size()) {
+                auto wav = Scan(head, static_cast<std::size_t>(total), file.string(), error, read, needMore);
+                if (!needMore) return wav;
+            }
+        }
+    }
     auto bytes = Resources::ReadFile(file);
     if (!bytes) {
         error = file.string() + ": cannot read the sound file";
         return std::nullopt;
     }
-    return Parse(*bytes, file.string(), error);
+    return Parse(*bytes, file.string(), error, read);
 }
 
-std::optional<WavFile> WavFile::Parse(std::string_view bytes, std::string_view name, std::string& error) {
+std::optional<WavFile> WavFile::Parse(std::string_view bytes, std::string_view name, std::string& error, Read read) {
+    bool needMore = false;
+    return Scan(bytes, bytes.size(), name, error, read, needMore);
+}
+
+std::optional<WavFile> WavFile::Scan(std::string_view bytes, std::size_t total, std::string_view name,
+                                     std::string& error, Read read, bool& needMore) {
     auto fail = [&](const std::string& why) {
         error = std::string(name) + ": " + why;
         return std::nullopt;
     };
-    if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") {
+    // `bytes` may be only the start of the file (`total` bytes long); what lies past it is asked for.
+    auto more = [&] {
+        needMore = true;
+        return std::nullopt;
+    };
+    if (total >= 12 && bytes.size() < 12) return more();
+    if (total < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") {
         return fail("not a WAV file (no RIFF/WAVE header)");
     }
     std::optional<Format> format;
     std::size_t at = 12;
-    while (at + 8 <= bytes.size()) {
+    while (at + 8 <= total) {
+        if (at + 8 > bytes.size()) return more();
         std::string_view id = bytes.substr(at, 4);
         std::size_t size = U32(bytes, at + 4);
         std::size_t body = at + 8;
-        if (size > bytes.size() - body) {
+        if (size > total - body) {
             return fail("chunk '" + std::string(id) + "' at byte " + std::to_string(at) + " runs past the end of the file");
         }
         if (id == "fmt ") {
+            if (size > bytes.size() - body) return more();
             format.emplace();
             std::string why = ReadFormat(bytes.substr(body, size), *format);
             if (!why.empty()) {
@@ -109,7 +141,11 @@ std::optional<WavFile> WavFile::Parse(std::string_view bytes, std::string_view n
             WavFile wav;
             wav.sampleRate = static_cast<int>(format->rate);
             wav.channels = static_cast<int>(format->channels);
-            wav.samples = DecodeSamples(bytes.substr(body, size), *format);
+            wav.frames = size / format->blockAlign;
+            if (read == Read::Samples) {
+                if (size > bytes.size() - body) return more();
+                wav.samples = DecodeSamples(bytes.substr(body, size), *format);
+            }
             return wav;
         }
         at = body + size + (size & 1);  // chunks are padded to an even size

@@ -298,8 +298,14 @@ void GlRenderer::EndFrame() {
         gpu_->batch.Flush();
         DrawOverlay();
         current_.drawCalls += gpu_->batch.TakeDrawCalls();
-        // Captures read the target; an offscreen window shows nobody its own copy.
-        if (!window_.offscreen()) gpu_->target.BlitToWindow(window_.drawableWidth(), window_.drawableHeight());
+        // Captures read the target; an offscreen window shows nobody its own copy. Without
+        // the copy and the swap that shows it, the software GL frees what a frame used only
+        // once the frame is finished: waiting for it keeps the memory flat.
+        if (!window_.offscreen()) {
+            gpu_->target.BlitToWindow(window_.drawableWidth(), window_.drawableHeight());
+        } else {
+            glFinish();
+        }
         if (++frames_ % kSweepEveryFrames == 0) {
             gpu_->meshes.Sweep();
             gpu_->textures.Sweep();

@@ -22,8 +22,7 @@ void GlyphAtlas::Reset() {
 }
 
 void GlyphAtlas::AddPage() {
-    std::vector<uint8_t> clear(static_cast<size_t>(kPageSize) * kPageSize * 4, 0);
-    auto page = std::make_shared<Texture>("glyphs " + std::to_string(pages_.size()), kPageSize, kPageSize, clear);
+    auto page = std::make_shared<Texture>("glyphs " + std::to_string(pages_.size()), kPageSize, kPageSize);
     page->SetMipmaps(false);
     pages_.push_back(std::move(page));
     shelfX_ = shelfY_ = shelfHeight_ = 0;

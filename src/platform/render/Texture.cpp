@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -59,15 +60,39 @@ std::optional<std::pair<int, int>> SvgSize(const std::filesystem::path& file) {
 
 Texture::Texture(std::string name, int width, int height, const std::vector<uint8_t>& pixels)
     : name_(std::move(name)), width_(width), height_(height) {
-    Premultiply(pixels);
+    const size_t row = static_cast<size_t>(std::max(width_, 0)) * 4;
+    if (pixels.size() >= row * static_cast<size_t>(std::max(height_, 0))) {
+        Premultiply(pixels.data(), row, width_, height_, pixels_);
+        return;
+    }
+    // Short of pixels: what there is, then transparent.
+    std::vector<uint8_t> padded(pixels);
+    padded.resize(row * static_cast<size_t>(std::max(height_, 0)), 0);
+    Premultiply(padded.data(), row, width_, height_, pixels_);
 }
 
-void Texture::Premultiply(const std::vector<uint8_t>& straight) const {
-    pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
-    for (size_t i = 0; i + 3 < pixels_.size() && i + 3 < straight.size(); i += 4) {
-        const unsigned a = straight[i + 3];
-        for (size_t k = 0; k < 3; ++k) pixels_[i + k] = static_cast<uint8_t>((straight[i + k] * a + 127) / 255);
-        pixels_[i + 3] = static_cast<uint8_t>(a);
+Texture::Texture(std::string name, int width, int height)
+    : name_(std::move(name)), width_(width), height_(height) {
+    pixels_.assign(static_cast<size_t>(std::max(width_, 0)) * static_cast<size_t>(std::max(height_, 0)) * 4, 0);
+}
+
+void Texture::Premultiply(const uint8_t* rows, size_t pitch, int width, int height, std::vector<uint8_t>& out) {
+    const size_t row = static_cast<size_t>(std::max(width, 0)) * 4;
+    out.resize(row * static_cast<size_t>(std::max(height, 0)));
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* in = rows + static_cast<size_t>(y) * pitch;
+        uint8_t* to = out.data() + static_cast<size_t>(y) * row;
+        for (size_t i = 0; i < row; i += 4) {
+            const unsigned a = in[i + 3];
+            if (a == 255) {
+                std::copy(in + i, in + i + 4, to + i);  // most texels of a picture are opaque...
+            } else if (a == 0) {
+                std::fill(to + i, to + i + 4, uint8_t{0});  // ...or empty
+            } else {
+                for (size_t k = 0; k < 3; ++k) to[i + k] = static_cast<uint8_t>((in[i + k] * a + 127) / 255);
+                to[i + 3] = static_cast<uint8_t>(a);
+            }
+        }
     }
 }
 
@@ -76,8 +101,8 @@ const std::vector<uint8_t>& Texture::pixels() const {
         const std::string key = file_.string();
         SDL_Surface* surface = IMG_Load(key.c_str());
         int w = 0, h = 0;
-        std::vector<uint8_t> straight;
-        const bool ok = surface && ReadSurface(surface, w, h, straight);
+        std::vector<uint8_t> premultiplied;
+        const bool ok = surface && ReadSurface(surface, w, h, premultiplied);
         if (!ok) {
             Log::Error("picture " + key + " cannot be read: " + (surface ? "cannot convert it to RGBA" : IMG_GetError()));
         } else if (w != width_ || h != height_) {
@@ -87,7 +112,7 @@ const std::vector<uint8_t>& Texture::pixels() const {
         if (surface) SDL_FreeSurface(surface);
         // The stated size holds either way, so layout done before drawing stays right.
         if (ok && w == width_ && h == height_) {
-            Premultiply(straight);
+            pixels_ = std::move(premultiplied);
         } else {
             pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
         }
@@ -109,27 +134,31 @@ Color Texture::GetPixel(int x, int y) const {
     return {p[0] / 255.f / a, p[1] / 255.f / a, p[2] / 255.f / a, a};
 }
 
-bool Texture::ReadSurface(SDL_Surface* surface, int& width, int& height, std::vector<uint8_t>& straight) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+bool Texture::ReadSurface(SDL_Surface* surface, int& width, int& height, std::vector<uint8_t>& premultiplied) {
+    // Pictures usually come as RGBA already (SVG always); others are converted first.
+    SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_RGBA32
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) return false;
     width = rgba->w;
     height = rgba->h;
-    straight.assign(static_cast<size_t>(rgba->w) * rgba->h * 4, 0);
     SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
-        std::copy(row, row + static_cast<size_t>(rgba->w) * 4, straight.begin() + static_cast<size_t>(y) * rgba->w * 4);
-    }
+    Premultiply(static_cast<const uint8_t*>(rgba->pixels), static_cast<size_t>(rgba->pitch), rgba->w, rgba->h,
+                premultiplied);
     SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    if (rgba != surface) SDL_FreeSurface(rgba);
     return true;
 }
 
 std::shared_ptr<Texture> Texture::FromSurface(std::string name, SDL_Surface* surface) {
     int w = 0, h = 0;
-    std::vector<uint8_t> straight;
-    if (!ReadSurface(surface, w, h, straight)) return nullptr;
-    return std::make_shared<Texture>(std::move(name), w, h, straight);
+    std::vector<uint8_t> premultiplied;
+    if (!ReadSurface(surface, w, h, premultiplied)) return nullptr;
+    auto texture = std::make_shared<Texture>(std::move(name), 0, 0);
+    texture->width_ = w;
+    texture->height_ = h;
+    texture->pixels_ = std::move(premultiplied);
+    return texture;
 }
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file, std::string& error) {
@@ -138,7 +167,7 @@ std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file, st
     std::shared_ptr<Texture> texture;
     if (file.extension() == ".svg") {
         if (auto size = SvgSize(key)) {
-            texture = std::make_shared<Texture>(file.stem().string(), 0, 0, std::vector<uint8_t>());
+            texture = std::make_shared<Texture>(file.stem().string(), 0, 0);
             texture->width_ = size->first;
             texture->height_ = size->second;
         }

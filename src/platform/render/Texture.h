@@ -21,6 +21,8 @@ class Texture {
 public:
     // `pixels` are straight-alpha RGBA, width * height * 4 bytes, first row at the top.
     Texture(std::string name, int width, int height, const std::vector<uint8_t>& pixels);
+    // Transparent black, to be drawn into.
+    Texture(std::string name, int width, int height);
 
     // A picture resource ("pistas/Level3-1"): PNG or SVG under the resources
     // folder. Null when missing; null with the reason logged when unreadable.
@@ -52,8 +54,10 @@ public:
     unsigned long long version() const { return version_; }
 
 private:
-    void Premultiply(const std::vector<uint8_t>& straight) const;
-    static bool ReadSurface(SDL_Surface* surface, int& width, int& height, std::vector<uint8_t>& straight);
+    // Straight-alpha rows `pitch` bytes apart into premultiplied, tightly packed `out`.
+    static void Premultiply(const uint8_t* rows, size_t pitch, int width, int height, std::vector<uint8_t>& out);
+    // The surface's pixels, premultiplied; false when they cannot be had as RGBA.
+    static bool ReadSurface(SDL_Surface* surface, int& width, int& height, std::vector<uint8_t>& premultiplied);
 
     std::string name_;
     mutable int width_;

@@ -1,5 +1,6 @@
 #include "platform/scene/Resources.h"
 
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
@@ -60,6 +61,20 @@ std::optional<std::string> Resources::ReadFile(const std::filesystem::path& file
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         return std::nullopt;
+    }
+    // A plain file is read in one go at its size; anything else (a pipe, a folder) as a stream.
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) {
+        const std::uintmax_t size = std::filesystem::file_size(file, ec);
+        if (!ec) {
+            std::string bytes(static_cast<size_t>(size), '\0');
+            in.read(bytes.data(), static_cast<std::streamsize>(size));
+            if (in.bad()) {
+                return std::nullopt;
+            }
+            bytes.resize(static_cast<size_t>(in.gcount()));
+            return bytes;
+        }
     }
     std::ostringstream out;
     out << in.rdbuf();

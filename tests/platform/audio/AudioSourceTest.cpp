@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "AudioSourceFixture.h"
 #include "audio/synth/WavWriter.h"
+#include "platform/audio/WavFile.h"
+#include "platform/core/Log.h"
 #include "platform/scene/SceneError.h"
 #include "platform/core/Time.h"
 #include "platform/audio/AudioSource.h"
@@ -240,6 +243,31 @@ TEST_F(ClipFiles, SceneFieldsNameClipsInTheSoundFolderOrTheResources) {
         << "one clip, shared by every field that names it";
     LoadRadio("null");
     EXPECT_EQ(GameObject::Find("Radio")->GetComponent<AudioSource>()->clip(), nullptr);
+}
+
+TEST_F(ClipFiles, AFileClipReadsItsSamplesWhenFirstAskedForAndIsSilentIfTheFileWentBad) {
+    const std::vector<float> ramp = {0.5f, -0.25f, 1.f, -1.f, 0.f, 0.125f};
+    WriteFile("sounds/ramp.wav", synth::WavWriter::Encode(ramp, 8000));
+    WriteFile("sounds/gone.wav", synth::WavWriter::Encode(ramp, 8000));
+    std::string error;
+    auto clip = AudioClipLoader::Load("sounds:ramp", error);
+    ASSERT_TRUE(clip) << error;
+    EXPECT_FALSE(clip->loaded()) << "a loaded scene holds no samples of its sounds yet";
+    EXPECT_EQ(clip->samples(), 6);
+    EXPECT_EQ(clip->frequency(), 8000);
+    auto whole = WavFile::Load(scratch / "sounds/ramp.wav", error);
+    ASSERT_TRUE(whole) << error;
+    EXPECT_EQ(clip->pcm(), AudioClip("ramp", whole->samples, 1, 8000).pcm()) << "the same samples as a clip read at once";
+    EXPECT_TRUE(clip->loaded());
+
+    auto gone = AudioClipLoader::Load("sounds:gone", error);
+    ASSERT_TRUE(gone) << error;
+    WriteFile("sounds/gone.wav", "RIFF not really");
+    Log::Clear();
+    EXPECT_EQ(gone->pcm(), std::vector<std::int16_t>(6, 0)) << "silence as long as the clip";
+    ASSERT_EQ(Log::Lines().size(), 1u);
+    EXPECT_THAT(Log::Lines()[0], ::testing::HasSubstr("sound 'sounds:gone' cannot be played"));
+    EXPECT_THAT(Log::Lines()[0], ::testing::HasSubstr("gone.wav"));
 }
 
 TEST_F(ClipFiles, BadClipNamesAreSceneErrorsNamingTheFileObjectFieldAndSound) {
