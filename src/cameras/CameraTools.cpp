@@ -10,6 +10,7 @@
 #include "construction/PointerRay.h"
 #include "level/GameManager.h"
 #include "platform/object/GameObject.h"
+#include "platform/math/Ray.h"
 #include "platform/object/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -84,5 +85,19 @@ int CameraTools::PieceLayers(const GameObject& cameraObject) {
 void CameraTools::TakeIntoZone(GameObject* piece, GameObject* zonaConstrucciones) {
     if (!piece || !zonaConstrucciones) return;
     Transform* zone = zonaConstrucciones->transform();
-    if (piece->transform()->parent() != zone) piece->transform()->SetParent(zone, true);
+    Transform* t = piece->transform();
+    if (t->parent() == zone) return;
+    t->SetParent(zone, true);
+    // A slot rides with the camera, at whatever depth the view has come to; on the
+    // track the piece lies in the zone's plane with the others, drawn and picked there.
+    // It moves along the camera's ray, so it stays where the finger took it.
+    const float depth = zone->position().z;
+    Vector3 p = t->position();
+    if (p.z == depth) return;
+    if (const Camera* camera = PointerRay::MainCamera()) {
+        const Ray ray = camera->ScreenPointToRay(camera->WorldToScreenPoint(p));
+        if (std::fabs(ray.direction.z) > 1e-6f) p = ray.GetPoint((depth - ray.origin.z) / ray.direction.z);
+    }
+    p.z = depth;
+    t->SetPosition(p);
 }

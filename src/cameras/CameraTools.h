@@ -40,6 +40,8 @@ public:
     static int PieceLayers(const GameObject& cameraObject);
 
     // A piece taken from a supply slot joins the construction zone, keeping its
-    // place, so the slot sees its holder empty and the level locks it with the rest.
+    // place on the screen but moved along the camera's ray to the zone's depth, so
+    // the slot sees its holder empty, the level locks it with the rest and it lies
+    // on the track.
     static void TakeIntoZone(GameObject* piece, GameObject* zonaConstrucciones);
 };

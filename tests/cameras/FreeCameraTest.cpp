@@ -2,6 +2,8 @@
 // slots, the delete button, the pan's bounds and the mode keys.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "CameraTest.h"
 #include "cameras/CameraController.h"
 #include "construction/ItemRecharger.h"
@@ -48,6 +50,32 @@ TEST_F(FreeCamera, TakesAPieceFromItsSlotAndDeletesItBack) {
     EXPECT_FALSE(deleted);
     EXPECT_FALSE(button->activeSelf());
     EXPECT_EQ(slot.itemNumberLeft, stock) << "the slot has the piece back";
+}
+
+// The slots ride with the camera: while the view comes back from driving they lie
+// at another depth than the track. A piece taken from one then lies in the
+// track's plane, where it is drawn and picked with the others, and stays under
+// the finger that took it.
+TEST_F(FreeCamera, APieceTakenFromASlotLiesInTheTracksPlane) {
+    LoadSandbox();
+    Free().ChangeTo3D();
+    Steps(60);
+    Free().ChangeTo2D();
+    Steps(3);  // the view on its way back
+    GameObject* piece = Holder("ShortPlank")->GetChild(0)->gameObject();
+    const float zone = Find("ZonaConst")->transform()->position().z;
+    ASSERT_GT(std::fabs(piece->transform()->position().z - zone), 1) << "the slot lies off the track's plane";
+    const Vector2 grabbed = OnScreen(piece->transform());
+    Press(grabbed);
+    ASSERT_EQ(Free().touchedObject.get(), piece);
+    EXPECT_NEAR(piece->transform()->position().z, zone, 1e-4f);
+    EXPECT_NEAR((OnScreen(piece->transform()) - grabbed).magnitude(), 0, 10) << "still under the finger (the view moves on)";
+    for (int i = 1; i <= 10; ++i) {
+        Input::MovePointer(grabbed + Vector2{0, -20.f * i});
+        Steps(1);
+    }
+    Release(30);
+    EXPECT_NEAR(piece->transform()->position().z, zone, 1e-4f) << "and lies there once let go";
 }
 
 // A piece let go inside another keeps the level frozen; deleting it must free the level again.
