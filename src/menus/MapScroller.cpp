@@ -52,11 +52,15 @@ void MapScroller::Update() {
     const Vector2 pointer = Input::mousePosition().xy();
 
     // A drag only when the press lands on the map itself, not on a pin or a panel over it.
+    // It is judged where the press went down: a quick flick may have moved the pointer on,
+    // and even let go, before the frame that sees the press.
     if (Input::GetMouseButtonDown(0)) {
-        const std::vector<Graphic*> hits = EventSystem::RaycastAll(pointer);
+        const Vector2 pressedAt = Input::pressPosition();
+        const std::vector<Graphic*> hits = EventSystem::RaycastAll(pressedAt);
         dragging_ = !hits.empty() && hits.front()->gameObject() == gameObject();
-        lastPointer_ = pointer;
-    } else if (dragging_ && Input::GetMouseButton(0)) {
+        lastPointer_ = pressedAt;
+    }
+    if (dragging_ && Input::GetMouseButton(0)) {
         const Vector2 moved = pointer - lastPointer_;
         lastPointer_ = pointer;
         if (moved.x != 0 || moved.y != 0) Move(moved * (1 / scale));

@@ -88,6 +88,16 @@ TEST_F(Map, ADragTheArrowKeysAndTheWheelMoveTheMapWhichAlwaysCoversTheScreen) {
     EXPECT_NEAR(MapAt().x, before.x - 40, 0.01);
     EXPECT_NEAR(MapAt().y, before.y + 20, 0.01);
 
+    // The same drag with its press, move and release all fed before one frame.
+    const Vector2 flicked = MapAt();
+    Input::MovePointer({640, 360});
+    Input::PressPointer();
+    Input::MovePointer({600, 380});
+    Input::ReleasePointer();
+    Frames(2);
+    EXPECT_NEAR(MapAt().x, flicked.x - 40, 0.01);
+    EXPECT_NEAR(MapAt().y, flicked.y + 20, 0.01);
+
     const Vector2 dragged = MapAt();
     Input::PressKey(KeyCode::RightArrow);
     Seconds(0.5f);

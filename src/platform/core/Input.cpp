@@ -28,6 +28,7 @@ void Input::MovePointer(Vector2 pixels) {
 void Input::PressPointer(int b) {
     if (!ValidButton(b)) return;
     queuedDown_[b] = true;
+    if (b == 0) queuedPressPosition_ = pointer_;
     Tell(InputFeed::Kind::PointerDown, b, KeyCode::None);
 }
 
@@ -55,7 +56,7 @@ void Input::Scroll(Vector2 notches) {
 }
 
 void Input::Reset() {
-    pointer_ = {};
+    pointer_ = pressPosition_ = queuedPressPosition_ = {};
     scroll_ = queuedScroll_ = {};
     for (bool* flags : {held_, down_, up_, queuedDown_, queuedUp_}) std::fill(flags, flags + kButtons, false);
     for (bool* flags : {keyHeld_, keyDown_, keyUp_, keyQueuedDown_, keyQueuedUp_}) std::fill(flags, flags + kKeys, false);
@@ -66,6 +67,7 @@ void Input::NewFrame() {
     // down this frame, up the next. Keys work the same way.
     for (int b = 0; b < kButtons; ++b) {
         down_[b] = queuedDown_[b] && !held_[b];
+        if (b == 0 && down_[b]) pressPosition_ = queuedPressPosition_;
         up_[b] = queuedUp_[b] && held_[b] && !queuedDown_[b];
         if (queuedDown_[b]) {
             held_[b] = true;

@@ -35,6 +35,10 @@ struct InputFeed {
 class Input {
 public:
     static Vector3 mousePosition() { return {pointer_.x, pointer_.y, 0}; }
+    // Where the pointer was when the primary button last went down: with a press,
+    // moves and a release fed before one frame, mousePosition is already where the
+    // release was.
+    static Vector2 pressPosition() { return pressPosition_; }
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
@@ -64,6 +68,7 @@ private:
     static constexpr int kButtons = 3;
     static constexpr int kKeys = static_cast<int>(KeyCode::Count);
     static inline Vector2 pointer_;
+    static inline Vector2 pressPosition_, queuedPressPosition_;
     static inline Vector2 scroll_, queuedScroll_;
     static inline bool held_[kButtons] = {};
     static inline bool down_[kButtons] = {}, up_[kButtons] = {};
