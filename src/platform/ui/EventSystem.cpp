@@ -132,7 +132,17 @@ void EventSystem::Update() {
     Ref<EventSystem> self(this);
     UpdateHover(top);
     if (!self) return;
-    if (Input::GetMouseButtonDown(0)) Press(top);
+    if (Input::GetMouseButtonDown(0)) {
+        // The press lands where the pointer went down, which a quick flick fed before
+        // this frame has already left.
+        const Vector2 at = Input::pressPosition();
+        GameObject* pressed = top;
+        if (at.x != position.x || at.y != position.y) {
+            const std::vector<Graphic*> under = RaycastAll(at);
+            pressed = under.empty() ? nullptr : under.front()->gameObject();
+        }
+        Press(pressed, at);
+    }
     if (!self) return;
     if (Input::GetMouseButtonUp(0)) Release(pointer_.pointerCurrentRaycast.get());
 }
@@ -153,11 +163,11 @@ void EventSystem::UpdateHover(GameObject* top) {
     }
 }
 
-void EventSystem::Press(GameObject* top) {
+void EventSystem::Press(GameObject* top, Vector2 at) {
     // Who hears the release and the click is settled now, by what the press landed on.
     upTarget_ = FindHandler<IPointerUpHandler>(top);
     clickTarget_ = FindHandler<IPointerClickHandler>(top);
-    pointer_.pressPosition = pointer_.position;
+    pointer_.pressPosition = at;
     pointer_.eligibleForClick = clickTarget_.get() != nullptr;
     GameObject* down = FindHandler<IPointerDownHandler>(top);
     pointer_.pointerPress = down ? down : clickTarget_.get();

@@ -1,6 +1,7 @@
 #pragma once
 // Routes the pointer to the UI. Each frame it finds the topmost raycast-target
-// graphic under the pointer; a press goes to that element: its nearest press
+// graphic under the pointer; a press goes to the element under the point where
+// the pointer went down (Input::pressPosition): its nearest press
 // handler up the hierarchy gets OnPointerDown, the nearest release handler
 // OnPointerUp when the pointer is let go (wherever it is then), and the nearest
 // click handler OnPointerClick if the release is over an element with the same
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "platform/object/Component.h"
+#include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/object/Ref.h"
 #include "platform/ui/PointerEventData.h"
@@ -45,7 +47,7 @@ public:
 private:
     static void CollectHits(const Canvas& canvas, Vector3 point, std::vector<Graphic*>& hits);
     void UpdateHover(GameObject* top);
-    void Press(GameObject* top);
+    void Press(GameObject* top, Vector2 at);
     void Release(GameObject* top);
 
     PointerEventData pointer_;

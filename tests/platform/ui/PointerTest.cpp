@@ -125,6 +125,22 @@ TEST_F(Pointer, ATapOnAnElementThatMovesAwayUnderTheFingerIsAClick) {
     }
 }
 
+// A quick flick whose press, move and release are all fed before one frame: the
+// press lands where the pointer went down, and the flick clicks nothing.
+TEST_F(Pointer, AFlickFedBeforeOneFrameIsPressedWhereItWentDown) {
+    auto* panel = Get<PressProbe>("Canvas/Panel");
+    Input::MovePointer(kPanel);
+    Input::PressPointer();
+    Input::MovePointer(kOk);
+    Input::ReleasePointer();
+    Frames(2);
+    EXPECT_EQ(panel->downs, 1);
+    EXPECT_EQ(panel->lastPress.x, kPanel.x);
+    EXPECT_EQ(panel->lastPress.y, kPanel.y);
+    EXPECT_EQ(panel->clicks, 0) << "let go far from where it went down";
+    EXPECT_EQ(Bumps(), 0) << "the button it ended over was never pressed";
+}
+
 TEST_F(Pointer, AnElementHiddenOrDestroyedWhilePressedGetsNoClick) {
     Press(kOk);
     At("Canvas/Panel/Ok")->SetActive(false);
