@@ -13,8 +13,10 @@ class Texture;
 
 class GlyphAtlas {
 public:
-    static constexpr int kPageSize = 1024;
-    static constexpr int kMaxPages = 4;
+    // A page holds a scene's usual text (a 1024 page was mostly empty, at 8 MB
+    // with its GPU copy); the limit keeps room for 4 million texels, as before.
+    static constexpr int kPageSize = 512;
+    static constexpr int kMaxPages = 16;
 
     struct Slot {
         int page = -1;

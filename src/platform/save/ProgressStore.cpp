@@ -343,6 +343,11 @@ bool ProgressStore::Save() {
         return true;
     }
     std::string text = Format(values_);
+    // Nothing changed since the main file last held this: no write, and no wait for the disk.
+    if (text == lastGood_) {
+        const LoadedFile main = Load(directory_ / kMainName);
+        if (main.state == LoadedFile::Good && main.text == text) return true;
+    }
     // The backup trails the main file by one change, so it always holds a
     // complete earlier state even if the main file is damaged later.
     if (!lastGood_.empty() && lastGood_ != text && !WriteAtomically(directory_ / kBackupName, lastGood_)) {

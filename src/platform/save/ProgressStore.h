@@ -6,7 +6,8 @@
 // file, fsync, rename, fsync of the folder), and the content that was last
 // known good is first copied to progress.dat.bak. Loading verifies a checksum;
 // a damaged file is renamed aside (progress.dat.corrupt-<time>), never deleted,
-// and the backup is used instead.
+// and the backup is used instead. A Save() that would write what the main
+// file already holds writes nothing.
 //
 // A store that was never opened, or whose Open() failed, lives in memory only:
 // Save() then writes nothing and succeeds.

@@ -1,9 +1,12 @@
 #include "platform/save/ProgressStore.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "platform/core/Log.h"
@@ -234,6 +237,35 @@ TEST_F(ProgressStoreTest, BothCopiesDamagedStartsEmptyAndKeepsBoth) {
     EXPECT_NE(warnings[0].find("progress.dat' is damaged (checksum mismatch)"), std::string::npos) << warnings[0];
     EXPECT_NE(warnings[0].find("progress.dat.bak' is damaged (line 1"), std::string::npos) << warnings[0];
     EXPECT_NE(warnings[0].find("starting with no progress"), std::string::npos) << warnings[0];
+}
+
+TEST_F(ProgressStoreTest, SaveWithNothingChangedWritesNothingUnlessTheFileIsNoLongerWhatWasSaved) {
+    SaveTwoGenerations();
+    const auto inode = [](const fs::path& f) {
+        struct stat st {};
+        return ::stat(f.c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    ProgressStore store;
+    ASSERT_TRUE(store.Open(dir_.path()));
+    const auto mainBefore = inode(Main()), backupBefore = inode(Backup());
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(inode(Main()), mainBefore) << "an unchanged store is not written again";
+    EXPECT_EQ(inode(Backup()), backupBefore);
+
+    // The file went, or holds something else: the same content is written again, the backup left as it was.
+    for (const char* damage : {"", "hayride-progress 1 0 0\n"}) {
+        if (*damage) {
+            std::ofstream(Main(), std::ios::trunc) << damage;
+        } else {
+            fs::remove(Main());
+        }
+        ASSERT_TRUE(store.Save());
+        ProgressStore again;
+        ASSERT_TRUE(again.Open(dir_.path()));
+        EXPECT_EQ(again.GetInt("Level0", 0), 2) << (*damage ? "overwritten" : "removed");
+        EXPECT_EQ(again.GetInt("Level1", 0), 1);
+        EXPECT_EQ(inode(Backup()), backupBefore);
+    }
 }
 
 TEST_F(ProgressStoreTest, MissingMainFileFallsBackToBackup) {
