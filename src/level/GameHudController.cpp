@@ -1,6 +1,7 @@
 #include "level/GameHudController.h"
 
 #include <charconv>
+#include <nlohmann/json.hpp>
 
 #include "audio/AudioList.h"
 #include "audio/AudioManager.h"
@@ -181,7 +182,8 @@ bool GameHudController::RewardedVideoLoaded() {
     const Component* ads = adController_.get();
     const FieldInfo* loaded = ads ? ads->Type().FindField("rewardedIsLoaded_") : nullptr;
     if (!loaded) return false;
-    const json value = loaded->Save(*ads);
+    json value;
+    loaded->Save(*ads, value);
     return value.is_boolean() && value.get<bool>();
 }
 

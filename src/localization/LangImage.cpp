@@ -1,6 +1,7 @@
 #include "localization/LangImage.h"
 
 #include <string>
+#include <nlohmann/json.hpp>
 
 #include "platform/render/Sprite.h"
 
@@ -25,6 +26,8 @@ void FieldTraits<LangImage>::Load(LangImage& v, const json& j, LoadContext& ctx)
     v.languageCode = static_cast<Texts::LanguageCode>(code.get<int>());
 }
 
-json FieldTraits<LangImage>::Save(const LangImage& v) {
-    return {{"sp", FieldTraits<std::shared_ptr<Sprite>>::Save(v.sp)}, {"languageCode", std::string(Texts::ToString(v.languageCode))}};
+void FieldTraits<LangImage>::Save(const LangImage& v, json& out) {
+    json sprite;
+    FieldTraits<std::shared_ptr<Sprite>>::Save(v.sp, sprite);
+    out = {{"sp", std::move(sprite)}, {"languageCode", std::string(Texts::ToString(v.languageCode))}};
 }

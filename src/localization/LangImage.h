@@ -18,6 +18,6 @@ public:
 template <>
 struct FieldTraits<LangImage> {
     static void Load(LangImage& v, const json& j, LoadContext& ctx);
-    static json Save(const LangImage& v);
+    static void Save(const LangImage& v, json& out);
     static void Copy(LangImage& d, const LangImage& s, const CopyContext&) { d = s; }
 };

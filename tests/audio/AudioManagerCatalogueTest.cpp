@@ -1,5 +1,6 @@
 // The clip catalogue: its entries as scene files name them, and which one is in use.
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "AudioManagerFixture.h"
 #include "audio/AudioList.h"

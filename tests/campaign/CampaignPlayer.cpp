@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <utility>
+#include <nlohmann/json.hpp>
 
 #include "app/LevelOutcome.h"
 #include "level/GameManager.h"

@@ -5,6 +5,7 @@
 // points through the scene's camera, as a finger would be. Frames are one
 // physics step each (1/50 s).
 #include <string>
+#include <nlohmann/json.hpp>
 
 #include "TestSupport.h"
 #include "construction/DragableItem.h"

@@ -3,6 +3,7 @@
 // character's hearts with the newest in its place, and the tenth heart plays
 // the best-friend variant with its second panel.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "LevelUiTest.h"
 #include "level/VictoryController.h"

@@ -154,6 +154,7 @@ void FieldTraits<std::shared_ptr<const AnimatorController>>::Load(std::shared_pt
     }
 }
 
-json FieldTraits<std::shared_ptr<const AnimatorController>>::Save(const std::shared_ptr<const AnimatorController>& v) {
-    return v ? json(v->path) : json(nullptr);
+void FieldTraits<std::shared_ptr<const AnimatorController>>::Save(const std::shared_ptr<const AnimatorController>& v,
+                                                                  json& out) {
+    out = v ? json(v->path) : json(nullptr);
 }

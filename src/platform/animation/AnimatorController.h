@@ -67,7 +67,7 @@ public:
 template <>
 struct FieldTraits<std::shared_ptr<const AnimatorController>> {
     static void Load(std::shared_ptr<const AnimatorController>& v, const json& j, LoadContext& ctx);
-    static json Save(const std::shared_ptr<const AnimatorController>& v);
+    static void Save(const std::shared_ptr<const AnimatorController>& v, json& out);
     static void Copy(std::shared_ptr<const AnimatorController>& d, const std::shared_ptr<const AnimatorController>& s,
                      const CopyContext&) {
         d = s;

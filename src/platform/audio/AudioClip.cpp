@@ -1,6 +1,7 @@
 #include "platform/audio/AudioClip.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "platform/audio/AudioClipLoader.h"
 #include "platform/audio/WavFile.h"
@@ -56,7 +57,6 @@ void FieldTraits<std::shared_ptr<AudioClip>>::Load(std::shared_ptr<AudioClip>& v
     if (!v) throw FieldError(error);
 }
 
-json FieldTraits<std::shared_ptr<AudioClip>>::Save(const std::shared_ptr<AudioClip>& v) {
-    if (!v) return nullptr;
-    return v->name();
+void FieldTraits<std::shared_ptr<AudioClip>>::Save(const std::shared_ptr<AudioClip>& v, json& out) {
+    out = v ? json(v->name()) : json(nullptr);
 }

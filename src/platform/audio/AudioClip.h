@@ -47,6 +47,6 @@ private:
 template <>
 struct FieldTraits<std::shared_ptr<AudioClip>> {
     static void Load(std::shared_ptr<AudioClip>& v, const json& j, LoadContext& ctx);
-    static json Save(const std::shared_ptr<AudioClip>& v);
+    static void Save(const std::shared_ptr<AudioClip>& v, json& out);
     static void Copy(std::shared_ptr<AudioClip>& d, const std::shared_ptr<AudioClip>& s, const CopyContext&) { d = s; }
 };

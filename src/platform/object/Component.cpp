@@ -1,5 +1,7 @@
 #include "platform/object/Component.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Routine.h"
 #include "platform/object/Transform.h"
@@ -31,6 +33,6 @@ json Component::Dump() const {
     json out = json::object();
     out["type"] = type_->name;
     out["enabled"] = enabled_;
-    for (const auto& f : type_->fields) out[f->name()] = f->Save(*this);
+    for (const auto& f : type_->fields) f->Save(*this, out[f->name()]);
     return out;
 }

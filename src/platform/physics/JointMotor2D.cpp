@@ -1,8 +1,14 @@
 #include "platform/physics/JointMotor2D.h"
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
-namespace physicsfields {
+#include <nlohmann/json.hpp>
+
+namespace {
+using FloatKeys = std::initializer_list<std::pair<const char*, float*>>;
+
 void LoadFloats(const json& j, FloatKeys keys) {
     std::string names;
     for (const auto& [name, target] : keys) names += (names.empty() ? "" : ", ") + std::string(name);
@@ -26,4 +32,28 @@ json SaveFloats(std::initializer_list<std::pair<const char*, float>> keys) {
     for (const auto& [name, value] : keys) out[name] = value;
     return out;
 }
-}  // namespace physicsfields
+}  // namespace
+
+void FieldTraits<JointMotor2D>::Load(JointMotor2D& v, const json& j, LoadContext&) {
+    LoadFloats(j, {{"motorSpeed", &v.motorSpeed}, {"maxMotorTorque", &v.maxMotorTorque}});
+}
+
+void FieldTraits<JointMotor2D>::Save(const JointMotor2D& v, json& out) {
+    out = SaveFloats({{"motorSpeed", v.motorSpeed}, {"maxMotorTorque", v.maxMotorTorque}});
+}
+
+void FieldTraits<JointAngleLimits2D>::Load(JointAngleLimits2D& v, const json& j, LoadContext&) {
+    LoadFloats(j, {{"min", &v.min}, {"max", &v.max}});
+}
+
+void FieldTraits<JointAngleLimits2D>::Save(const JointAngleLimits2D& v, json& out) {
+    out = SaveFloats({{"min", v.min}, {"max", v.max}});
+}
+
+void FieldTraits<JointSuspension2D>::Load(JointSuspension2D& v, const json& j, LoadContext&) {
+    LoadFloats(j, {{"dampingRatio", &v.dampingRatio}, {"frequency", &v.frequency}, {"angle", &v.angle}});
+}
+
+void FieldTraits<JointSuspension2D>::Save(const JointSuspension2D& v, json& out) {
+    out = SaveFloats({{"dampingRatio", v.dampingRatio}, {"frequency", v.frequency}, {"angle", v.angle}});
+}

@@ -4,9 +4,6 @@
 //   "limits": {"min": -30, "max": 30}
 //   "suspension": {"frequency": 4, "dampingRatio": 0.7, "angle": 90}
 // Keys left out keep their defaults.
-#include <initializer_list>
-#include <utility>
-
 #include "platform/schema/FieldTraits.h"
 
 // A joint motor: the relative turning speed it drives towards, in degrees per
@@ -34,41 +31,23 @@ struct JointSuspension2D {
     bool operator==(const JointSuspension2D&) const = default;
 };
 
-namespace physicsfields {
-using FloatKeys = std::initializer_list<std::pair<const char*, float*>>;
-void LoadFloats(const json& j, FloatKeys keys);
-json SaveFloats(std::initializer_list<std::pair<const char*, float>> keys);
-}  // namespace physicsfields
-
 template <>
 struct FieldTraits<JointMotor2D> {
-    static void Load(JointMotor2D& v, const json& j, LoadContext&) {
-        physicsfields::LoadFloats(j, {{"motorSpeed", &v.motorSpeed}, {"maxMotorTorque", &v.maxMotorTorque}});
-    }
-    static json Save(const JointMotor2D& v) {
-        return physicsfields::SaveFloats({{"motorSpeed", v.motorSpeed}, {"maxMotorTorque", v.maxMotorTorque}});
-    }
+    static void Load(JointMotor2D& v, const json& j, LoadContext&);
+    static void Save(const JointMotor2D& v, json& out);
     static void Copy(JointMotor2D& d, const JointMotor2D& s, const CopyContext&) { d = s; }
 };
 
 template <>
 struct FieldTraits<JointAngleLimits2D> {
-    static void Load(JointAngleLimits2D& v, const json& j, LoadContext&) {
-        physicsfields::LoadFloats(j, {{"min", &v.min}, {"max", &v.max}});
-    }
-    static json Save(const JointAngleLimits2D& v) { return physicsfields::SaveFloats({{"min", v.min}, {"max", v.max}}); }
+    static void Load(JointAngleLimits2D& v, const json& j, LoadContext&);
+    static void Save(const JointAngleLimits2D& v, json& out);
     static void Copy(JointAngleLimits2D& d, const JointAngleLimits2D& s, const CopyContext&) { d = s; }
 };
 
 template <>
 struct FieldTraits<JointSuspension2D> {
-    static void Load(JointSuspension2D& v, const json& j, LoadContext&) {
-        physicsfields::LoadFloats(
-            j, {{"dampingRatio", &v.dampingRatio}, {"frequency", &v.frequency}, {"angle", &v.angle}});
-    }
-    static json Save(const JointSuspension2D& v) {
-        return physicsfields::SaveFloats(
-            {{"dampingRatio", v.dampingRatio}, {"frequency", v.frequency}, {"angle", v.angle}});
-    }
+    static void Load(JointSuspension2D& v, const json& j, LoadContext&);
+    static void Save(const JointSuspension2D& v, json& out);
     static void Copy(JointSuspension2D& d, const JointSuspension2D& s, const CopyContext&) { d = s; }
 };

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 namespace {
 constexpr std::array<std::pair<const char*, RigidbodyType2D>, 3> kTypes{{
     {"Dynamic", RigidbodyType2D::Dynamic},
@@ -35,9 +37,7 @@ auto ByName(const Table& table, const json& j, const char* what) {
     }
     fieldjson::Fail(std::string(what) + " (one of " + Choices(table) + ")", j);
 }
-}  // namespace
 
-namespace physicsfields {
 RigidbodyType2D BodyTypeNamed(const json& j) {
     if (j.is_number_integer()) {
         const int v = j.get<int>();
@@ -67,4 +67,14 @@ json ConstraintsJson(RigidbodyConstraints2D c) {
     }
     return static_cast<int>(c);
 }
-}  // namespace physicsfields
+}  // namespace
+
+void FieldTraits<RigidbodyType2D>::Load(RigidbodyType2D& v, const json& j, LoadContext&) { v = BodyTypeNamed(j); }
+void FieldTraits<RigidbodyType2D>::Save(const RigidbodyType2D& v, json& out) { out = NameOf(v); }
+
+void FieldTraits<RigidbodyConstraints2D>::Load(RigidbodyConstraints2D& v, const json& j, LoadContext&) {
+    v = ConstraintsNamed(j);
+}
+void FieldTraits<RigidbodyConstraints2D>::Save(const RigidbodyConstraints2D& v, json& out) {
+    out = ConstraintsJson(v);
+}

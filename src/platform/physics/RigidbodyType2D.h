@@ -24,25 +24,16 @@ constexpr bool HasFlag(RigidbodyConstraints2D set, RigidbodyConstraints2D flag) 
     return (static_cast<int>(set) & static_cast<int>(flag)) == static_cast<int>(flag);
 }
 
-namespace physicsfields {
-RigidbodyType2D BodyTypeNamed(const json& j);
-RigidbodyConstraints2D ConstraintsNamed(const json& j);
-const char* NameOf(RigidbodyType2D t);
-json ConstraintsJson(RigidbodyConstraints2D c);
-}  // namespace physicsfields
-
 template <>
 struct FieldTraits<RigidbodyType2D> {
-    static void Load(RigidbodyType2D& v, const json& j, LoadContext&) { v = physicsfields::BodyTypeNamed(j); }
-    static json Save(const RigidbodyType2D& v) { return physicsfields::NameOf(v); }
+    static void Load(RigidbodyType2D& v, const json& j, LoadContext&);
+    static void Save(const RigidbodyType2D& v, json& out);
     static void Copy(RigidbodyType2D& d, const RigidbodyType2D& s, const CopyContext&) { d = s; }
 };
 
 template <>
 struct FieldTraits<RigidbodyConstraints2D> {
-    static void Load(RigidbodyConstraints2D& v, const json& j, LoadContext&) {
-        v = physicsfields::ConstraintsNamed(j);
-    }
-    static json Save(const RigidbodyConstraints2D& v) { return physicsfields::ConstraintsJson(v); }
+    static void Load(RigidbodyConstraints2D& v, const json& j, LoadContext&);
+    static void Save(const RigidbodyConstraints2D& v, json& out);
     static void Copy(RigidbodyConstraints2D& d, const RigidbodyConstraints2D& s, const CopyContext&) { d = s; }
 };

@@ -1,5 +1,7 @@
 #include "platform/render/Material.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Log.h"
 #include "platform/scene/Resources.h"
 #include "platform/render/ResourceField.h"
@@ -92,6 +94,6 @@ void FieldTraits<std::shared_ptr<Material>>::Load(std::shared_ptr<Material>& v, 
     });
 }
 
-json FieldTraits<std::shared_ptr<Material>>::Save(const std::shared_ptr<Material>& v) {
-    return v ? json(v->name()) : json(nullptr);
+void FieldTraits<std::shared_ptr<Material>>::Save(const std::shared_ptr<Material>& v, json& out) {
+    out = v ? json(v->name()) : json(nullptr);
 }

@@ -56,6 +56,6 @@ private:
 template <>
 struct FieldTraits<std::shared_ptr<Material>> {
     static void Load(std::shared_ptr<Material>& v, const json& j, LoadContext& ctx);
-    static json Save(const std::shared_ptr<Material>& v);
+    static void Save(const std::shared_ptr<Material>& v, json& out);
     static void Copy(std::shared_ptr<Material>& d, const std::shared_ptr<Material>& s, const CopyContext&) { d = s; }
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "platform/math/Mathf.h"
 #include "platform/mesh/ObjReader.h"
@@ -154,9 +155,15 @@ void FieldTraits<std::shared_ptr<Mesh>>::Load(std::shared_ptr<Mesh>& v, const js
     LoadResourceField(v, j, "a mesh (\"builtin:cube\" or an OBJ)", MeshAssets::Load);
 }
 
-json FieldTraits<std::shared_ptr<Mesh>>::Save(const std::shared_ptr<Mesh>& v) {
-    if (!v) return nullptr;
+void FieldTraits<std::shared_ptr<Mesh>>::Save(const std::shared_ptr<Mesh>& v, json& out) {
+    if (!v) {
+        out = nullptr;
+        return;
+    }
     const std::string name = MeshAssets::NameOf(v.get());
-    if (!name.empty()) return name;
-    return json{{"vertices", v->vertexCount()}, {"subMeshes", v->subMeshCount()}};
+    if (!name.empty()) {
+        out = name;
+        return;
+    }
+    out = json{{"vertices", v->vertexCount()}, {"subMeshes", v->subMeshCount()}};
 }

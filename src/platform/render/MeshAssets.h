@@ -29,6 +29,6 @@ public:
 template <>
 struct FieldTraits<std::shared_ptr<Mesh>> {
     static void Load(std::shared_ptr<Mesh>& v, const json& j, LoadContext& ctx);
-    static json Save(const std::shared_ptr<Mesh>& v);
+    static void Save(const std::shared_ptr<Mesh>& v, json& out);
     static void Copy(std::shared_ptr<Mesh>& d, const std::shared_ptr<Mesh>& s, const CopyContext&) { d = s; }
 };

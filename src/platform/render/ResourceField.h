@@ -3,6 +3,7 @@
 // none, otherwise a path that must load, or the scene fails naming the field.
 #include <memory>
 #include <string>
+#include <nlohmann/json.hpp>
 
 #include "platform/schema/FieldTraits.h"
 

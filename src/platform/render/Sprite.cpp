@@ -1,6 +1,7 @@
 #include "platform/render/Sprite.h"
 
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "platform/render/ResourceField.h"
 #include "platform/render/ResourceKey.h"
@@ -30,6 +31,6 @@ void FieldTraits<std::shared_ptr<Sprite>>::Load(std::shared_ptr<Sprite>& v, cons
     });
 }
 
-json FieldTraits<std::shared_ptr<Sprite>>::Save(const std::shared_ptr<Sprite>& v) {
-    return v ? json(v->name()) : json(nullptr);
+void FieldTraits<std::shared_ptr<Sprite>>::Save(const std::shared_ptr<Sprite>& v, json& out) {
+    out = v ? json(v->name()) : json(nullptr);
 }

@@ -43,6 +43,6 @@ private:
 template <>
 struct FieldTraits<std::shared_ptr<Sprite>> {
     static void Load(std::shared_ptr<Sprite>& v, const json& j, LoadContext& ctx);
-    static json Save(const std::shared_ptr<Sprite>& v);
+    static void Save(const std::shared_ptr<Sprite>& v, json& out);
     static void Copy(std::shared_ptr<Sprite>& d, const std::shared_ptr<Sprite>& s, const CopyContext&) { d = s; }
 };

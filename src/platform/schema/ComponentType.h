@@ -23,7 +23,8 @@ public:
     virtual ~FieldInfo() = default;
     const std::string& name() const { return name_; }
     virtual void Load(Component& c, const json& value, LoadContext& ctx) const = 0;
-    virtual json Save(const Component& c) const = 0;
+    // Writes the field's value into `out` as a scene file holds it.
+    virtual void Save(const Component& c, json& out) const = 0;
     virtual void Copy(Component& dst, const Component& src, const CopyContext& ctx) const = 0;
 
 private:

@@ -1,6 +1,6 @@
 #pragma once
 // What field loaders and copiers need from the scene loader and the copier.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>

@@ -1,6 +1,10 @@
 #pragma once
 // How each kind of field value is read from JSON, written back and copied.
 // Later subsystems add specialisations for their own asset types.
+//
+// Only the JSON library's declarations are seen here: every reading and
+// writing of a value lives in a .cpp, compiled once, and the templates below
+// reach the values through the fieldjson functions.
 #include <map>
 #include <string>
 #include <type_traits>
@@ -26,86 +30,86 @@ namespace fieldjson {
 [[noreturn]] void Fail(const std::string& expected, const json& got);
 float Number(const json& j);
 void ExpectArray(const json& j, size_t size, const char* what);
+// A whole number (Fail names `expected` otherwise), as the widest integer.
+long long Integer(const json& j, const char* expected);
+// The number of elements of an array (Fail otherwise) and one of them.
+size_t ArraySize(const json& j);
+const json& Element(const json& j, size_t i);
+// A reference's path; nullptr for null (Fail for anything else).
+const std::string* ReferencePath(const json& j);
+
+void SetNull(json& out);
+void SetString(json& out, std::string v);
+void SetInteger(json& out, long long v);
+void SetUnsigned(json& out, unsigned long long v);
+void SetNumber(json& out, double v);
+// Makes `out` an empty array; Append adds a null element to it and returns it.
+void SetArray(json& out);
+json& Append(json& out);
 }  // namespace fieldjson
 
 template <>
 struct FieldTraits<bool> {
-    static void Load(bool& v, const json& j, LoadContext&) {
-        if (!j.is_boolean()) fieldjson::Fail("true or false", j);
-        v = j.get<bool>();
-    }
-    static json Save(const bool& v) { return v; }
+    static void Load(bool& v, const json& j, LoadContext&);
+    static void Save(const bool& v, json& out);
     static void Copy(bool& d, const bool& s, const CopyContext&) { d = s; }
 };
 
 template <class V>
 struct FieldTraits<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V, bool>>> {
-    static void Load(V& v, const json& j, LoadContext&) {
-        if (!j.is_number_integer()) fieldjson::Fail("an integer", j);
-        v = j.get<V>();
+    static void Load(V& v, const json& j, LoadContext&) { v = static_cast<V>(fieldjson::Integer(j, "an integer")); }
+    static void Save(const V& v, json& out) {
+        if constexpr (std::is_signed_v<V>) {
+            fieldjson::SetInteger(out, v);
+        } else {
+            fieldjson::SetUnsigned(out, v);
+        }
     }
-    static json Save(const V& v) { return v; }
     static void Copy(V& d, const V& s, const CopyContext&) { d = s; }
 };
 
 template <class V>
 struct FieldTraits<V, std::enable_if_t<std::is_enum_v<V>>> {
     static void Load(V& v, const json& j, LoadContext&) {
-        if (!j.is_number_integer()) fieldjson::Fail("an integer (enumeration value)", j);
-        v = static_cast<V>(j.get<int>());
+        v = static_cast<V>(static_cast<int>(fieldjson::Integer(j, "an integer (enumeration value)")));
     }
-    static json Save(const V& v) { return static_cast<int>(v); }
+    static void Save(const V& v, json& out) { fieldjson::SetInteger(out, static_cast<int>(v)); }
     static void Copy(V& d, const V& s, const CopyContext&) { d = s; }
 };
 
 template <class V>
 struct FieldTraits<V, std::enable_if_t<std::is_floating_point_v<V>>> {
     static void Load(V& v, const json& j, LoadContext&) { v = static_cast<V>(fieldjson::Number(j)); }
-    static json Save(const V& v) { return v; }
+    static void Save(const V& v, json& out) { fieldjson::SetNumber(out, v); }
     static void Copy(V& d, const V& s, const CopyContext&) { d = s; }
 };
 
 template <>
 struct FieldTraits<std::string> {
-    static void Load(std::string& v, const json& j, LoadContext&) {
-        if (!j.is_string()) fieldjson::Fail("a string", j);
-        v = j.get<std::string>();
-    }
-    static json Save(const std::string& v) { return v; }
+    static void Load(std::string& v, const json& j, LoadContext&);
+    static void Save(const std::string& v, json& out) { fieldjson::SetString(out, v); }
     static void Copy(std::string& d, const std::string& s, const CopyContext&) { d = s; }
 };
 
 template <>
 struct FieldTraits<Vector2> {
-    static void Load(Vector2& v, const json& j, LoadContext&) {
-        fieldjson::ExpectArray(j, 2, "[x, y]");
-        v = {fieldjson::Number(j[0]), fieldjson::Number(j[1])};
-    }
-    static json Save(const Vector2& v) { return json::array({v.x, v.y}); }
+    static void Load(Vector2& v, const json& j, LoadContext&);
+    static void Save(const Vector2& v, json& out);
     static void Copy(Vector2& d, const Vector2& s, const CopyContext&) { d = s; }
 };
 
 template <>
 struct FieldTraits<Vector3> {
-    static void Load(Vector3& v, const json& j, LoadContext&) {
-        fieldjson::ExpectArray(j, 3, "[x, y, z]");
-        v = {fieldjson::Number(j[0]), fieldjson::Number(j[1]), fieldjson::Number(j[2])};
-    }
-    static json Save(const Vector3& v) { return json::array({v.x, v.y, v.z}); }
+    static void Load(Vector3& v, const json& j, LoadContext&);
+    static void Save(const Vector3& v, json& out);
     static void Copy(Vector3& d, const Vector3& s, const CopyContext&) { d = s; }
 };
 
 // Rotations are written as Euler angles in degrees.
 template <>
 struct FieldTraits<Quaternion> {
-    static void Load(Quaternion& v, const json& j, LoadContext&) {
-        fieldjson::ExpectArray(j, 3, "Euler angles [x, y, z]");
-        v = Quaternion::Euler(fieldjson::Number(j[0]), fieldjson::Number(j[1]), fieldjson::Number(j[2]));
-    }
-    static json Save(const Quaternion& v) {
-        Vector3 e = v.eulerAngles();
-        return json::array({e.x, e.y, e.z});
-    }
+    static void Load(Quaternion& v, const json& j, LoadContext&);
+    static void Save(const Quaternion& v, json& out);
     static void Copy(Quaternion& d, const Quaternion& s, const CopyContext&) { d = s; }
 };
 
@@ -113,28 +117,27 @@ struct FieldTraits<Quaternion> {
 template <>
 struct FieldTraits<Color> {
     static void Load(Color& v, const json& j, LoadContext&);
-    static json Save(const Color& v) { return json::array({v.r, v.g, v.b, v.a}); }
+    static void Save(const Color& v, json& out);
     static void Copy(Color& d, const Color& s, const CopyContext&) { d = s; }
 };
 
 template <class V>
 struct FieldTraits<std::vector<V>> {
     static void Load(std::vector<V>& v, const json& j, LoadContext& ctx) {
-        if (!j.is_array()) fieldjson::Fail("an array", j);
+        const size_t size = fieldjson::ArraySize(j);
         v.clear();
-        v.resize(j.size());
-        for (size_t i = 0; i < j.size(); ++i) {
+        v.resize(size);
+        for (size_t i = 0; i < size; ++i) {
             try {
-                FieldTraits<V>::Load(v[i], j[i], ctx);
+                FieldTraits<V>::Load(v[i], fieldjson::Element(j, i), ctx);
             } catch (const FieldError& e) {
                 throw FieldError("[" + std::to_string(i) + "]: " + e.what());
             }
         }
     }
-    static json Save(const std::vector<V>& v) {
-        json out = json::array();
-        for (const auto& e : v) out.push_back(FieldTraits<V>::Save(e));
-        return out;
+    static void Save(const std::vector<V>& v, json& out) {
+        fieldjson::SetArray(out);
+        for (const auto& e : v) FieldTraits<V>::Save(e, fieldjson::Append(out));
     }
     static void Copy(std::vector<V>& d, const std::vector<V>& s, const CopyContext& ctx) {
         d.resize(s.size());
@@ -147,7 +150,6 @@ struct FieldTraits<std::vector<V>> {
 template <class T>
 struct FieldTraits<Ref<T>> {
     static void Load(Ref<T>& v, const json& j, LoadContext& ctx);
-    static json Save(const Ref<T>& v);  // defined in Schema.h, where GameObject is complete
+    static void Save(const Ref<T>& v, json& out);  // defined in Schema.h, where GameObject is complete
     static void Copy(Ref<T>& d, const Ref<T>& s, const CopyContext& ctx) { d = ctx.Remap(s.get()); }
 };
-

@@ -19,29 +19,30 @@
 
 template <class T>
 void FieldTraits<Ref<T>>::Load(Ref<T>& v, const json& j, LoadContext& ctx) {
-    if (j.is_null()) {
+    const std::string* path = fieldjson::ReferencePath(j);
+    if (!path) {
         v = nullptr;
         return;
     }
-    if (!j.is_string()) fieldjson::Fail("a path string or null", j);
-    GameObject* obj = ctx.ResolveObject(j.get<std::string>());
+    GameObject* obj = ctx.ResolveObject(*path);
     if constexpr (std::is_same_v<T, GameObject>) {
         v = obj;
     } else {
         T* c = obj->GetComponent<T>();
-        if (!c) throw FieldError("object '" + j.get<std::string>() + "' has no component of the referenced type");
+        if (!c) throw FieldError("object '" + *path + "' has no component of the referenced type");
         v = c;
     }
 }
 
 template <class T>
-json FieldTraits<Ref<T>>::Save(const Ref<T>& v) {
+void FieldTraits<Ref<T>>::Save(const Ref<T>& v, json& out) {
     T* p = v.get();
-    if (!p) return nullptr;
-    if constexpr (std::is_same_v<T, GameObject>) {
-        return ObjectPath(p);
+    if (!p) {
+        fieldjson::SetNull(out);
+    } else if constexpr (std::is_same_v<T, GameObject>) {
+        fieldjson::SetString(out, ObjectPath(p));
     } else {
-        return ObjectPath(p->gameObject());
+        fieldjson::SetString(out, ObjectPath(p->gameObject()));
     }
 }
 
@@ -52,8 +53,8 @@ public:
     void Load(Component& c, const json& value, LoadContext& ctx) const override {
         FieldTraits<V>::Load(static_cast<T&>(c).*member_, value, ctx);
     }
-    json Save(const Component& c) const override {
-        return FieldTraits<V>::Save(static_cast<const T&>(c).*member_);
+    void Save(const Component& c, json& out) const override {
+        FieldTraits<V>::Save(static_cast<const T&>(c).*member_, out);
     }
     void Copy(Component& dst, const Component& src, const CopyContext& ctx) const override {
         FieldTraits<V>::Copy(static_cast<T&>(dst).*member_, static_cast<const T&>(src).*member_, ctx);

@@ -1,5 +1,7 @@
 #include "platform/ui/BoundCall.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/object/Component.h"
 #include "platform/schema/ComponentRegistry.h"
 #include "platform/object/GameObject.h"
@@ -105,12 +107,11 @@ void FieldTraits<BoundCall>::Load(BoundCall& v, const json& j, LoadContext& ctx)
     Check(v, target);
 }
 
-json FieldTraits<BoundCall>::Save(const BoundCall& v) {
-    json out = {{"target", v.target ? json(ObjectPath(v.target.get())) : json(nullptr)},
-                {"component", v.component},
-                {"operation", v.operation}};
+void FieldTraits<BoundCall>::Save(const BoundCall& v, json& out) {
+    out = {{"target", v.target ? json(ObjectPath(v.target.get())) : json(nullptr)},
+           {"component", v.component},
+           {"operation", v.operation}};
     if (!std::holds_alternative<std::monostate>(v.argument)) out["argument"] = BoundCall::ArgumentToJson(v.argument);
-    return out;
 }
 
 void FieldTraits<BoundCall>::Copy(BoundCall& d, const BoundCall& s, const CopyContext& ctx) {

@@ -43,6 +43,6 @@ public:
 template <>
 struct FieldTraits<BoundCall> {
     static void Load(BoundCall& v, const json& j, LoadContext& ctx);
-    static json Save(const BoundCall& v);
+    static void Save(const BoundCall& v, json& out);
     static void Copy(BoundCall& d, const BoundCall& s, const CopyContext& ctx);
 };

@@ -1,6 +1,7 @@
 // Animators: triggers and bools moving between states, clips animating UI
 // properties, events calling operations, and malformed animation files.
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/object/Transform.h"
 #include "platform/ui/UiTest.h"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 
 #include "AudioSourceFixture.h"
 #include "audio/synth/WavWriter.h"

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "RenderFixture.h"
 #include "platform/mesh/CombineInstance.h"
