@@ -23,6 +23,14 @@ inline std::string ShellQuoted(const std::string& word) {
     return quoted + "'";
 }
 
+// The whole text of a file ("" when it cannot be read).
+inline std::string ReadWholeFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 // Environment settings go first through env: {"env", "KEY=VALUE", program, args...}.
 inline ProcessResult RunProcess(const std::vector<std::string>& argv) {
     static int calls = 0;
@@ -37,10 +45,7 @@ inline ProcessResult RunProcess(const std::vector<std::string>& argv) {
     for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.out.append(buffer, n);
     const int status = ::pclose(pipe);
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(errFile);
-    std::ostringstream err;
-    err << in.rdbuf();
-    result.err = err.str();
+    result.err = ReadWholeFile(errFile);
     std::filesystem::remove(errFile);
     return result;
 }

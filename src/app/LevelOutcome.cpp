@@ -22,10 +22,11 @@
 using nlohmann::ordered_json;
 
 namespace {
-const AppOptions::GameOption kOption("--result", "FILE", "write the level's outcome as JSON when the run ends");
+const AppOptions::GameOption kResultOption("--result", "FILE", "write the level's outcome as JSON when the run ends");
 
-const AppHooks::Registration kOutcome(
-    [](const AppOptions& o) -> std::unique_ptr<RunHook> { return std::make_unique<LevelOutcome>(o.Value("--result")); });
+const AppHooks::Registration kOutcome([](const AppOptions& o) -> std::unique_ptr<RunHook> {
+    return std::make_unique<LevelOutcome>(o.Value("--result"));
+});
 
 bool Up(const Ref<GameObject>& screen) { return screen && screen->activeInHierarchy(); }
 

@@ -13,7 +13,8 @@
 #include "platform/scene/Scene.h"
 
 namespace {
-const AppOptions::GameOption kOption("--monkey", "SEED", "play with random input from SEED, checking the game every frame");
+const AppOptions::GameOption kMonkeyOption("--monkey", "SEED",
+                                           "play with random input from SEED, checking the game every frame");
 
 uint32_t ParseSeed(const std::string& text) {
     try {

@@ -15,7 +15,7 @@
 #include "progression/GeneralManager.h"
 
 namespace {
-const AppOptions::GameOption kOption("--quest", "ID", "start in quest ID's level, as its map pin opens it");
+const AppOptions::GameOption kQuestOption("--quest", "ID", "start in quest ID's level, as its map pin opens it");
 
 const AppHooks::Registration kQuestStart([](const AppOptions& o) -> std::unique_ptr<RunHook> {
     const std::string id = o.Value("--quest");
@@ -35,7 +35,8 @@ bool QuestStart::LoadFirstScene(Engine& engine) {
     const auto& scenes = ProjectSettings::Get().scenes;
     if (scenes.empty()) throw RunError("--quest: the build list has no scenes to launch from");
     const std::string& first = scenes.front();
-    Scene& scene = engine.LoadSceneNow(SceneManager::SceneFile(first), first, ProjectSettings::Get().BuildIndexOf(first));
+    Scene& scene =
+        engine.LoadSceneNow(SceneManager::SceneFile(first), first, ProjectSettings::Get().BuildIndexOf(first));
     // What the launch scene made persistent has left it; the rest never runs.
     const std::vector<GameObject*> roots = scene.GetRootGameObjects();
     for (GameObject* root : roots) engine.DestroyNow(root);

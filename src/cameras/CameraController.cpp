@@ -21,11 +21,6 @@
 
 HAYRIDE_COMPONENT(CameraController);
 
-namespace {
-constexpr float kPointerRayLength = 10000;
-constexpr float kPanSmoothing = 0.05f;
-}  // namespace
-
 void CameraController::Describe(Schema<CameraController>& s) {
     s.Field("targetObject", &CameraController::targetObject);
     s.Field("targetCamera", &CameraController::targetCamera);
@@ -197,7 +192,7 @@ bool CameraController::HandlePointer(const Camera& camera, const PointerRay& ray
 
 bool CameraController::Press(const Camera& camera, const PointerRay& ray) {
     const Ray across(transform()->position(), ray.F - ray.N);
-    const RaycastHit2D button = Physics2D::GetRayIntersection(across, kPointerRayLength);
+    const RaycastHit2D button = Physics2D::GetRayIntersection(across, CameraTools::kPointerRayLength);
     if (button && button.collider->gameObject()->CompareTag("DeleteItem")) return false;
     if (deleteItem) deleteItem->SetActive(false);
     RaycastHit hit;
@@ -234,7 +229,8 @@ void CameraController::Pan(const Camera& camera) {
     if (target.y >= maxY) target.y = maxY;
     else if (target.y <= minY) target.y = minY;
     Transform* free = _vmFree->transform();
-    free->SetPosition(SmoothDamp(free->position(), target, smoothSpeedRay, kPanSmoothing, Time::deltaTime()));
+    free->SetPosition(
+        SmoothDamp(free->position(), target, smoothSpeedRay, CameraTools::kPanSmoothing, Time::deltaTime()));
 }
 
 void CameraController::Release(const Camera& camera) {

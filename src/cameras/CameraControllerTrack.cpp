@@ -27,8 +27,6 @@
 HAYRIDE_COMPONENT(CameraControllerTrack);
 
 namespace {
-constexpr float kPointerRayLength = 10000;
-constexpr float kPanSmoothing = 0.05f;
 constexpr float kEdgeSmoothing = 0.5f;
 constexpr float kEdgeStep = 10;
 constexpr float kHudDepth = 0.5f;
@@ -196,7 +194,7 @@ void CameraControllerTrack::DrivingView(GameManager& level, const Camera&, const
     if (!Input::GetMouseButton(0)) return;
     if (CameraTools::UIUnder(ray, Input::mousePosition(), level.layerUI)) return;
     RaycastHit hit;
-    if (ray.Cast(level.layerMaskCol, hit, kPointerRayLength) && level.carController &&
+    if (ray.Cast(level.layerMaskCol, hit, CameraTools::kPointerRayLength) && level.carController &&
         level.carController->HoriTemp == 0) {
         _vmGame->SetEnabled(false);
         _vmFree->SetEnabled(true);
@@ -243,7 +241,7 @@ void CameraControllerTrack::Press(GameManager& level, const PointerRay& ray) {
         }
     }
     RaycastHit hit;
-    const bool picked = ray.Cast(level.layerObjetos, hit, kPointerRayLength);
+    const bool picked = ray.Cast(level.layerObjetos, hit, CameraTools::kPointerRayLength);
     if (picked && !bDragging) {
         if (!hit.collider->gameObject()->CompareTag("DraggableItem")) return;
         if (level.HUDobjeto) level.HUDobjeto->transform()->SetPosition(ray.Along(kPickHudShare));
@@ -281,7 +279,8 @@ void CameraControllerTrack::PanStep() {
     const float y = ProbeHeight();
     const Vector3 free = _vmFree->transform()->position();
     const Vector3 target{WithinXBounds(oldPos.x - delta.x * panSpeed), y, free.z};
-    _vmFree->transform()->SetPosition(SmoothDamp(free, target, smoothSpeedRay, kPanSmoothing, Time::deltaTime()));
+    _vmFree->transform()->SetPosition(
+        SmoothDamp(free, target, smoothSpeedRay, CameraTools::kPanSmoothing, Time::deltaTime()));
 }
 
 void CameraControllerTrack::HoldPiece(GameManager& level, DragableItem& piece) {

@@ -22,7 +22,6 @@
 namespace {
 constexpr float kDeg2Rad = 0.017453292f;
 constexpr float kRad2Deg = 57.29578f;
-constexpr float kPointerRayLength = 10000;
 
 bool OnLayers(const GameObject* obj, int mask) {
     for (; obj; obj = obj->parentObject()) {

@@ -13,6 +13,11 @@ struct RaycastHit;
 
 class CameraTools {
 public:
+    // How far the pointer's ray reaches into the scene.
+    static constexpr float kPointerRayLength = 10000;
+    // The smoothing time of the free camera's pan after the pointer.
+    static constexpr float kPanSmoothing = 0.05f;
+
     // 2 d tan(fov / 2): the height the camera's vertical field of view spans at a distance.
     static float FrustumHeightAtDistance(const Camera& camera, float distance);
     // The vertical field of view (degrees) that spans `height` at `distance`.

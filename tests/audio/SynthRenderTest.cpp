@@ -16,6 +16,7 @@ using namespace synth;
 
 namespace {
 using synth_signal::Analyse;
+using synth_signal::Rms;
 
 ClipRecipe Recipe(const std::string& clipBody, int rate = 44100) {
     std::string text = R"({"sampleRate": )" + std::to_string(rate) + R"(, "clips": {"test": )" + clipBody + "}}";
@@ -35,12 +36,6 @@ int ZeroCrossings(const std::vector<float>& s) {
     int count = 0;
     for (std::size_t i = 1; i < s.size(); ++i) count += (s[i - 1] < 0) != (s[i] < 0);
     return count;
-}
-
-double Rms(const std::vector<float>& s) {
-    double sum = 0;
-    for (float x : s) sum += x * x;
-    return s.empty() ? 0 : std::sqrt(sum / s.size());
 }
 
 // Power near `hz` relative to the strongest bin.

@@ -16,6 +16,7 @@
 
 namespace {
 using synth_signal::Analyse;
+using synth_signal::Rms;
 using synth_signal::SoundProfile;
 using synth_files::ReadBytes;
 
@@ -44,12 +45,6 @@ std::vector<float> Slice(const WavFile& wav, double from, double to) {
     auto a = std::min(wav.samples.size(), static_cast<std::size_t>(from * wav.sampleRate));
     auto b = std::min(wav.samples.size(), static_cast<std::size_t>(to * wav.sampleRate));
     return {wav.samples.begin() + static_cast<std::ptrdiff_t>(a), wav.samples.begin() + static_cast<std::ptrdiff_t>(b)};
-}
-
-double Rms(const std::vector<float>& s) {
-    double sum = 0;
-    for (float x : s) sum += x * x;
-    return s.empty() ? 0 : std::sqrt(sum / s.size());
 }
 
 // Loudest and quietest 25 ms stretch: the engine's chug is a deep, regular swell.

@@ -10,6 +10,13 @@
 
 namespace synth_signal {
 
+// Root mean square of the samples (0 for none).
+inline double Rms(const std::vector<float>& s) {
+    double sum = 0;
+    for (float x : s) sum += x * x;
+    return s.empty() ? 0 : std::sqrt(sum / s.size());
+}
+
 // Power per FFT bin of a Hann-windowed stretch of `n` (a power of two)
 // samples starting at `first`; averaged over every whole stretch of the clip.
 inline std::vector<double> PowerByBin(const std::vector<float>& samples, std::size_t n = 4096) {

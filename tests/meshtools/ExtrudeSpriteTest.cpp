@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "meshtools/PolygonShapes.h"
 #include "meshtools/ExtrudeSprite.h"
 #include "meshtools/Extruder.h"
 #include "platform/object/GameObject.h"
@@ -17,7 +18,6 @@
 namespace {
 
 const std::vector<Vector2> kTriangle{{0, 0}, {2, 0}, {0, 1}};
-const std::vector<Vector2> kSquare{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 
 void ExpectSameMesh(const Mesh& actual, const Mesh& expected, const std::string& label) {
     EXPECT_EQ(actual.vertices(), expected.vertices()) << label;
@@ -48,8 +48,8 @@ TEST_F(ExtrudeSpriteTest, UsesTheNearestColliderUpTheHierarchy) {
         std::vector<Vector2> top, middle, bottom;
         const std::vector<Vector2>& expected;
     } cases[] = {
-        {"own object", kSquare, {}, kTriangle, kTriangle},
-        {"parent", kSquare, kTriangle, {}, kTriangle},
+        {"own object", shapes::kUnitSquare, {}, kTriangle, kTriangle},
+        {"parent", shapes::kUnitSquare, kTriangle, {}, kTriangle},
         {"grandparent", kTriangle, {}, {}, kTriangle},
     };
     for (const auto& c : cases) {
@@ -85,7 +85,7 @@ TEST_F(ExtrudeSpriteTest, FailsWithoutChangingAnythingWhenSomethingIsMissing) {
         Log::Clear();
         GameObject* parent = Object("Parent");
         GameObject* lonely = Object("Lonely", parent);
-        if (c.collider) AddCollider(parent, kSquare);
+        if (c.collider) AddCollider(parent, shapes::kUnitSquare);
         auto* sprite = lonely->AddComponent<ExtrudeSprite>();
         auto before = std::make_shared<Mesh>();
         if (c.filter) lonely->AddComponent<MeshFilter>()->sharedMesh = before;

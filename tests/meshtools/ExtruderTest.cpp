@@ -10,10 +10,9 @@
 
 namespace {
 
-const std::vector<Vector2> kSquare{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 
 TEST(Extruder, LaysOutRingsThenCapsThenWalls) {
-    auto mesh = Extruder::GetExtrudedMeshFromPoints(kSquare, -0.249f, 0.249f);
+    auto mesh = Extruder::GetExtrudedMeshFromPoints(shapes::kUnitSquare, -0.249f, 0.249f);
     const std::vector<Vector3> vertices{{0, 0, -0.249f}, {1, 0, -0.249f}, {1, 1, -0.249f},
                                         {0, 1, -0.249f}, {0, 0, 0.249f},  {1, 0, 0.249f},
                                         {1, 1, 0.249f},  {0, 1, 0.249f}};
@@ -40,7 +39,7 @@ TEST(Extruder, ClampsTheDepthsSoTheSlabSpansZeroDepth) {
     };
     for (const auto& d : table) {
         SCOPED_TRACE(testing::Message() << "front " << d.front << " back " << d.back);
-        auto mesh = Extruder::GetExtrudedMeshFromPoints(kSquare, d.front, d.back);
+        auto mesh = Extruder::GetExtrudedMeshFromPoints(shapes::kUnitSquare, d.front, d.back);
         const auto& v = mesh->vertices();
         ASSERT_EQ(v.size(), 8u);
         for (size_t i = 0; i < 4; ++i) {
@@ -77,7 +76,7 @@ TEST(Extruder, HoldsTwoCapsAndSixWallIndicesPerPoint) {
 // 0-1 (-y), both of edge 3-0 (-x). Back corner: one back-cap triangle (+z),
 // both of edge 0-1, one of edge 3-0.
 TEST(Extruder, AveragesNormalsAtTheRim) {
-    auto mesh = Extruder::GetExtrudedMeshFromPoints(kSquare, -0.5f, 0.5f);
+    auto mesh = Extruder::GetExtrudedMeshFromPoints(shapes::kUnitSquare, -0.5f, 0.5f);
     const std::pair<int, Vector3> corners[] = {{0, Vector3{-1.f, -0.5f, -0.5f}},
                                                {4, Vector3{-0.5f, -1.f, 0.5f}}};
     for (const auto& [vertex, sum] : corners) {

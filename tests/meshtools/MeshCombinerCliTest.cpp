@@ -24,12 +24,6 @@ const char* kFenceObj =
     "usemtl Paint\n"
     "f 13 11 12\nf 16 14 15\n";
 
-std::string Slurp(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class CombineCli : public EngineTest {
 protected:
@@ -55,7 +49,7 @@ TEST_F(CombineCli, MergesTheFixtureIntoOneGroupPerMaterial) {
     run = Combine({kFixtures + "Fence.json", "-o", out.string()});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(Slurp(out), kFenceObj);
+    EXPECT_EQ(ReadWholeFile(out), kFenceObj);
     std::string error;
     auto mesh = ObjReader::ReadFile(out.string(), error);
     ASSERT_TRUE(mesh) << error;

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "ProcessRun.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -18,12 +20,6 @@ struct ToolRun {
     std::string out, err;
 };
 
-std::string Slurp(const fs::path& file) {
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class MeshToolsCli : public testing::Test {
 protected:
@@ -40,7 +36,7 @@ protected:
         std::string command = std::string("'") + HAYRIDE_TOOLS_EXE + "' " + args + " >'" +
                               (dir_ / "out").string() + "' 2>'" + (dir_ / "err").string() + "'";
         int raw = std::system(command.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(dir_ / "out"), Slurp(dir_ / "err")};
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadWholeFile(dir_ / "out"), ReadWholeFile(dir_ / "err")};
     }
 
     fs::path File(const std::string& name, const std::string& text) {

@@ -9,6 +9,9 @@
 
 namespace shapes {
 
+// The unit square, counter-clockwise from the origin.
+inline const std::vector<Vector2> kUnitSquare{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+
 // n points (n even) alternating between two radii, counter-clockwise: every
 // inner point is a reflex corner.
 inline std::vector<Vector2> Star(int n, float outer = 10.f, float inner = 4.f) {
