@@ -5,7 +5,8 @@
 //
 // "CPU" is the main thread's time for the whole frame (input, physics steps,
 // game logic, handing the frame to the driver); Mesa's llvmpipe finishes the
-// pixels on its own threads outside the timing.
+// pixels on its own threads outside the timing. An offscreen window gets no
+// copy of the frame (the windowed game's blit to the screen is not timed).
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 

@@ -110,6 +110,10 @@ void GlRenderer::ReleaseGpu() { gpu_.reset(); }
 void GlRenderer::BeginFrame(const FrameInfo& frame) {
     frame_ = frame;
     current_ = {};
+    // Without the copy to the window and the swap that shows it, the software GL
+    // frees what a frame used only once that frame is finished: waiting for the
+    // last one here keeps an offscreen run's memory flat.
+    if (gpu_ && window_.offscreen()) glFinish();
     inFrame_ = gpu_ && gpu_->target.Bind(window_.drawableWidth(), window_.drawableHeight());
     if (!inFrame_) return;
     // Pictures hidden last frame may show soon: better now, while still hidden, than when they appear.
@@ -298,14 +302,8 @@ void GlRenderer::EndFrame() {
         gpu_->batch.Flush();
         DrawOverlay();
         current_.drawCalls += gpu_->batch.TakeDrawCalls();
-        // Captures read the target; an offscreen window shows nobody its own copy. Without
-        // the copy and the swap that shows it, the software GL frees what a frame used only
-        // once the frame is finished: waiting for it keeps the memory flat.
-        if (!window_.offscreen()) {
-            gpu_->target.BlitToWindow(window_.drawableWidth(), window_.drawableHeight());
-        } else {
-            glFinish();
-        }
+        // Captures read the target; an offscreen window shows nobody its own copy.
+        if (!window_.offscreen()) gpu_->target.BlitToWindow(window_.drawableWidth(), window_.drawableHeight());
         if (++frames_ % kSweepEveryFrames == 0) {
             gpu_->meshes.Sweep();
             gpu_->textures.Sweep();
