@@ -19,6 +19,8 @@ class GameObject;
 class ComponentIndex {
 public:
     static void Touch() { ++version_; }
+    // Bumped by every Touch: unchanged means no list can have changed.
+    static std::uint64_t version() { return version_; }
 
     // The components of the kind, as their T parts (void*), in hierarchy order.
     const std::vector<void*>& Find(const KindCast& kind);

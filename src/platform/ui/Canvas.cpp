@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/schema/Schema.h"
 #include "platform/render/Screen.h"
@@ -94,7 +95,10 @@ void Canvas::Layout() {
             if (label->enabled()) label->FitToText();
         }
     }
+    // Each rectangle is placed again only when it or what it hangs from changed.
+    static std::uint64_t passes = 0;
+    const std::uint64_t pass = ++passes;
     for (GameObject* o : objects) {
-        if (RectTransform* r = o->GetComponent<RectTransform>()) r->SyncTransform();
+        if (RectTransform* r = o->GetComponent<RectTransform>()) r->Place(pass);
     }
 }

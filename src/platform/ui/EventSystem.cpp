@@ -6,6 +6,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/math/Ray.h"
+#include "platform/object/ComponentIndex.h"
+#include "platform/object/KindCast.h"
 #include "platform/object/Transform.h"
 #include "platform/schema/Schema.h"
 #include "platform/render/Camera.h"
@@ -17,6 +19,7 @@
 #include "platform/ui/IPointerEnterHandler.h"
 #include "platform/ui/IPointerExitHandler.h"
 #include "platform/ui/IPointerUpHandler.h"
+#include "platform/ui/RectTransform.h"
 
 HAYRIDE_COMPONENT(EventSystem);
 
@@ -126,8 +129,7 @@ void EventSystem::Update() {
     pointer_.delta = seenPointer_ ? position - pointer_.position : Vector2{};
     pointer_.position = position;
     seenPointer_ = true;
-    const std::vector<Graphic*> hits = RaycastAll(position);
-    GameObject* top = hits.empty() ? nullptr : hits.front()->gameObject();
+    GameObject* top = TopUnderPointer(position);
     pointer_.pointerCurrentRaycast = top;
     Ref<EventSystem> self(this);
     UpdateHover(top);
@@ -145,6 +147,51 @@ void EventSystem::Update() {
     }
     if (!self) return;
     if (Input::GetMouseButtonUp(0)) Release(pointer_.pointerCurrentRaycast.get());
+}
+
+EventSystem::HitView EventSystem::LookAt(Vector2 position) {
+    HitView v;
+    v.position = position;
+    v.structure = ComponentIndex::version();
+    v.layout = RectTransform::layoutVersion();
+    bool world = false;
+    for (const Canvas* c : Canvas::RootCanvases()) {
+        v.canvases.emplace_back(c, c->sortingOrder * 2 + (c->screenSpace() ? 0 : 1));
+        world = world || !c->screenSpace();
+    }
+    if (const Camera* camera = world ? Camera::main() : nullptr) {
+        v.camera = camera;
+        v.ray = camera->ScreenPointToRay(Vector3(position));
+    }
+    return v;
+}
+
+GameObject* EventSystem::TopUnderPointer(Vector2 position) {
+    // A press, a hold or a release always looks again; a still pointer over a still UI
+    // finds what it found last frame. Game code may have moved a rectangle this frame
+    // before the canvas laid it out, so the rectangles are compared as they stand.
+    HitView view = LookAt(position);
+    bool same = seenValid_ && view == seen_ && !Input::GetMouseButton(0) && !Input::GetMouseButtonDown(0) &&
+                !Input::GetMouseButtonUp(0) && (seenTop_ || !seenHadTop_);
+    if (same) {
+        for (void* r : GameObject::FindAllOfKind(KindOf<RectTransform>())) {
+            if (static_cast<RectTransform*>(r)->ChangedSincePlaced()) {
+                same = false;
+                break;
+            }
+        }
+    }
+    if (same) return seenTop_.get();
+    // Graphics and canvas groups are listed so that turning one on or off counts as a change above.
+    GameObject::FindAllOfKind(KindOf<Graphic>());
+    GameObject::FindAllOfKind(KindOf<CanvasGroup>());
+    const std::vector<Graphic*> hits = RaycastAll(position);
+    GameObject* top = hits.empty() ? nullptr : hits.front()->gameObject();
+    seen_ = std::move(view);
+    seenValid_ = true;
+    seenTop_ = top;
+    seenHadTop_ = top != nullptr;
+    return top;
 }
 
 void EventSystem::UpdateHover(GameObject* top) {

@@ -14,11 +14,14 @@
 // also act on the world). Mouse and touch are one pointer, the primary button.
 //
 // One per scene is enough; the first Canvas creates one when the scene has none.
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/object/Component.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
+#include "platform/math/Ray.h"
 #include "platform/object/Ref.h"
 #include "platform/ui/PointerEventData.h"
 
@@ -45,6 +48,24 @@ public:
     static void Describe(Schema<EventSystem>& s);
 
 private:
+    // Everything the hit test under a still pointer reads, short of walking the graphics:
+    // while it is the same, so is the element under the pointer.
+    struct HitView {
+        Vector2 position;
+        std::uint64_t structure = 0;  // objects, components and their order (ComponentIndex)
+        std::uint64_t layout = 0;     // where and how large the rectangles are
+        std::vector<std::pair<const Canvas*, int>> canvases;  // the root canvases, their order and mode
+        const void* camera = nullptr;  // the main camera's ray through the pointer, for world-space canvases
+        Ray ray;
+        bool operator==(const HitView& o) const {
+            return position == o.position && structure == o.structure && layout == o.layout &&
+                   canvases == o.canvases && camera == o.camera && ray.origin == o.ray.origin &&
+                   ray.direction == o.ray.direction;
+        }
+    };
+    static HitView LookAt(Vector2 position);
+    // The topmost raycast-target element under the pointer, tested again only when needed.
+    GameObject* TopUnderPointer(Vector2 position);
     static void CollectHits(const Canvas& canvas, Vector3 point, std::vector<Graphic*>& hits);
     void UpdateHover(GameObject* top);
     void Press(GameObject* top, Vector2 at);
@@ -55,5 +76,9 @@ private:
     Ref<GameObject> clickTarget_;  // and its click handler
     std::vector<Ref<GameObject>> hovered_;
     bool seenPointer_ = false;
+    HitView seen_;           // what the last hit test under the pointer read
+    bool seenValid_ = false;
+    Ref<GameObject> seenTop_;  // and what it found
+    bool seenHadTop_ = false;  // (found something, which may since have been destroyed)
     static inline Ref<EventSystem> current_;
 };

@@ -109,3 +109,42 @@ void RectTransform::SyncTransform() {
     const Vector3 now = t->localPosition();
     if (now.x != p.x || now.y != p.y) t->SetLocalPosition({p.x, p.y, now.z});
 }
+
+bool RectTransform::SameAsPlaced(const Canvas* driving) const {
+    const Placement& p = placed_;
+    const Transform* t = transform();
+    return p.pass != 0 && p.anchorMin == anchorMin && p.anchorMax == anchorMax &&
+           p.anchoredPosition == anchoredPosition && p.sizeDelta == sizeDelta && p.pivot == pivot &&
+           p.parent == t->parent() && p.driven == (driving != nullptr) &&
+           p.screen == (driving ? Screen::size() : Vector2{}) && p.scale == (driving ? driving->ScaleFactor() : 0) &&
+           p.pose == t->poseVersion();
+}
+
+// A rectangle never placed hangs under no canvas, so nothing it holds is drawn or hit.
+bool RectTransform::ChangedSincePlaced() const { return placed_.pass != 0 && !SameAsPlaced(drivingCanvas()); }
+
+void RectTransform::Place(std::uint64_t pass) {
+    const Transform* t = transform();
+    Canvas* canvas = drivingCanvas();
+    RectTransform* parent = canvas ? nullptr : parentRect();
+    // A parent placed earlier in this pass has its rectangle at hand; one outside the canvas is asked.
+    const Rect parentRect = !parent ? Rect{} : parent->placed_.pass == pass ? parent->placed_.rect : parent->rect();
+    Placement& p = placed_;
+    const bool same = SameAsPlaced(canvas) && p.parentRect == parentRect;
+    p.pass = pass;
+    if (same) return;
+    SyncTransform();
+    p.anchorMin = anchorMin;
+    p.anchorMax = anchorMax;
+    p.anchoredPosition = anchoredPosition;
+    p.sizeDelta = sizeDelta;
+    p.pivot = pivot;
+    p.parent = t->parent();
+    p.parentRect = parentRect;
+    p.driven = canvas != nullptr;
+    p.screen = canvas ? Screen::size() : Vector2{};
+    p.scale = canvas ? canvas->ScaleFactor() : 0;
+    p.pose = t->poseVersion();
+    p.rect = rect();
+    ++layoutVersion_;
+}

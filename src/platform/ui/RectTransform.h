@@ -12,6 +12,7 @@
 // a label in the world) keeps its Transform's position and uses sizeDelta as
 // its size. A screen-space canvas drives its own rectangle from the window.
 #include <array>
+#include <cstdint>
 
 #include "platform/object/Component.h"
 #include "platform/math/Matrix4x4.h"
@@ -47,9 +48,36 @@ public:
     // Writes the layout's position into the Transform (a screen-space canvas also
     // gets the window's centre and its scale), touching it only when it changed.
     void SyncTransform();
+    // The canvas's layout pass `pass` reaching this rectangle (parents come first):
+    // SyncTransform, but only when something the layout reads changed since the
+    // rectangle was last placed (its fields, its parent and the parent's rectangle,
+    // the window and canvas scale for a canvas, its own pose or an ancestor's).
+    void Place(std::uint64_t pass);
+    // Bumped whenever a pass finds a rectangle changed: unchanged means every laid-out
+    // rectangle is where and as large as it was (the pointer's hit test reads it).
+    static std::uint64_t layoutVersion() { return layoutVersion_; }
+    // Something the layout reads, apart from the parent's rectangle, differs from
+    // when this rectangle was last placed (false for one never placed: it is under no canvas).
+    bool ChangedSincePlaced() const;
 
     static void Describe(Schema<RectTransform>& s);
 
 private:
     Canvas* drivingCanvas() const;
+    bool SameAsPlaced(const Canvas* driving) const;
+
+    // What the rectangle was last placed from, and the rectangle it got.
+    struct Placement {
+        std::uint64_t pass = 0;  // 0: never placed
+        Vector2 anchorMin, anchorMax, anchoredPosition, sizeDelta, pivot;
+        const Transform* parent = nullptr;
+        Rect parentRect;
+        bool driven = false;
+        Vector2 screen;
+        float scale = 0;
+        unsigned long long pose = 0;  // the Transform's pose version once placed
+        Rect rect;
+    };
+    Placement placed_;
+    static inline std::uint64_t layoutVersion_ = 0;
 };

@@ -1,6 +1,11 @@
 // Layout rectangles: anchors, pivots and sizes against the window, canvas
 // scaling, and the Transforms the layout drives.
+#include <functional>
+#include <vector>
+
+#include "FixedMeasure.h"
 #include "UiTest.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -97,4 +102,90 @@ TEST_F(Layout, APointMapsIntoAnElementsOwnSpace) {
     EXPECT_TRUE(topRight->WorldToLocal({1220, 685, 0}, local)) << "a tiny rectangle is no degenerate one";
     At("Canvas/TopRight")->transform()->SetLocalScale({0, 0, 1});
     EXPECT_FALSE(topRight->WorldToLocal({1220, 685, 0}, local)) << "a rectangle scaled to nothing maps no point";
+}
+
+// The layout places a rectangle again only when something it reads changed: each
+// of those things, changed by game code, must show in the Transforms in the same frame.
+TEST_F(Layout, EveryInputOfTheLayoutShowsInTheSameFrame) {
+    FixedMeasure measure;
+    Label::SetTextMeasure(&measure);
+    struct Scene {
+        Canvas* canvas;
+        RectTransform *topRight, *bottomCentre, *frame, *leftBar, *tag, *tail;
+        Text* text;
+    };
+    struct Case {
+        const char* input;
+        std::function<void(Scene&)> change;
+        RectTransform* Scene::*moves;  // the element the change must move
+    };
+    const Case cases[] = {
+        {"anchorMin", [](Scene& s) { s.bottomCentre->anchorMin = {0, 0}; }, &Scene::bottomCentre},
+        {"anchorMax", [](Scene& s) { s.frame->anchorMax = {0.5f, 1}; }, &Scene::frame},
+        {"anchoredPosition", [](Scene& s) { s.topRight->anchoredPosition = {-50, -30}; }, &Scene::topRight},
+        {"the parent's sizeDelta", [](Scene& s) { s.frame->sizeDelta = {-200, -40}; }, &Scene::leftBar},
+        {"pivot", [](Scene& s) { s.frame->pivot = {0, 0}; }, &Scene::frame},
+        {"a new parent",
+         [](Scene& s) { s.bottomCentre->transform()->SetParent(s.frame->transform(), false); },
+         &Scene::bottomCentre},
+        {"the window", [](Scene&) { Screen::SetSize(1920, 1080); }, &Scene::topRight},
+        {"the canvas scale", [](Scene& s) { s.canvas->referenceResolution = {640, 360}; }, &Scene::topRight},
+        {"the text of a label fitted to it", [](Scene& s) { s.text->text = "a much longer text"; },
+         &Scene::tail},
+        {"set while inactive, then shown",
+         [this](Scene& s) {
+             s.topRight->gameObject()->SetActive(false);
+             s.topRight->anchoredPosition = {-300, -200};
+             Frames(1);
+             s.topRight->gameObject()->SetActive(true);
+         },
+         &Scene::topRight},
+    };
+    for (const Case& c : cases) {
+        Screen::SetSize(1280, 720);
+        Load("Anchors");
+        Scene s{Get<Canvas>("Canvas"),
+                Get<RectTransform>("Canvas/TopRight"),
+                Get<RectTransform>("Canvas/BottomCentre"),
+                Get<RectTransform>("Canvas/Frame"),
+                Get<RectTransform>("Canvas/Frame/LeftBar"),
+                nullptr,
+                nullptr,
+                nullptr};
+        GameObject* tag = GameObject::Create("Tag");
+        tag->transform()->SetParent(s.canvas->transform(), false);
+        s.tag = tag->AddComponent<RectTransform>();
+        s.tag->anchorMin = s.tag->anchorMax = s.tag->pivot = {0, 0.5f};
+        s.text = tag->AddComponent<Text>();
+        s.text->fontSize = 20;
+        s.text->fitWidthToText = true;
+        s.text->text = "ab";
+        GameObject* tail = GameObject::Create("Tail");
+        tail->transform()->SetParent(tag->transform(), false);
+        s.tail = tail->AddComponent<RectTransform>();
+        s.tail->anchorMin = s.tail->anchorMax = s.tail->pivot = {1, 0.5f};
+        s.tail->sizeDelta = {10, 10};
+        Frames(2);
+        const Vector3 before = (s.*c.moves)->transform()->position();
+        c.change(s);
+        Frames(1);
+        EXPECT_GT(((s.*c.moves)->transform()->position() - before).magnitude(), 1.f) << c.input << " moved nothing";
+        for (RectTransform* r : {s.topRight, s.bottomCentre, s.frame, s.leftBar, s.tag, s.tail}) {
+            // The Transform sits where the layout, computed afresh, puts the pivot.
+            const Vector3 laid = r->layoutToWorld().MultiplyPoint3x4({0, 0, 0});
+            const Vector3 now = r->transform()->position();
+            EXPECT_NEAR(now.x, laid.x, 0.01f) << c.input << ": " << r->gameObject()->name;
+            EXPECT_NEAR(now.y, laid.y, 0.01f) << c.input << ": " << r->gameObject()->name;
+        }
+    }
+    // Moved by code, an element placed by the layout is put back at once.
+    Screen::SetSize(1280, 720);
+    Load("Anchors");
+    Frames(1);
+    Transform* topRight = At("Canvas/TopRight")->transform();
+    const Vector3 placed = topRight->position();
+    topRight->SetLocalPosition({0, 0, 0});
+    Frames(1);
+    EXPECT_EQ(topRight->position(), placed);
+    Label::SetTextMeasure(nullptr);
 }

@@ -1,5 +1,7 @@
 // Pointer routing: the topmost raycast target takes a press, press handlers
 // up the hierarchy, clicks, buttons and their looks.
+#include <functional>
+
 #include "UiTest.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -173,6 +175,68 @@ TEST_F(Pointer, ButtonsShowHoverPressAndDimmedLooks) {
     Frames(1);
     EXPECT_EQ(okImage->tint(), ok->disabledColor);
     EXPECT_FLOAT_EQ(okImage->drawColor().a, ok->disabledColor.a);
+}
+
+// The pointer stays put while the UI changes under it: the hover follows in the same frame.
+TEST_F(Pointer, HoverFollowsTheUiChangingUnderAStillPointer) {
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const Case cases[] = {
+        {"the button moved by code", [this] { Get<RectTransform>("Canvas/Panel/Ok")->anchoredPosition = {150, -100}; }},
+        {"its parent moved", [this] { Get<RectTransform>("Canvas/Panel")->anchoredPosition = {0, 250}; }},
+        {"its pivot moved", [this] { Get<RectTransform>("Canvas/Panel/Ok")->pivot = {-0.5f, 0.5f}; }},
+        {"shrunk, pivot on its left edge",
+         [this] {
+             auto* r = Get<RectTransform>("Canvas/Panel/Ok");
+             r->pivot = {0, 0.5f};
+             r->anchoredPosition = {-250, 0};
+             Frames(2);  // still under the pointer, in its middle
+             r->sizeDelta = {50, 80};
+         }},
+        {"scaled to nothing", [this] { At("Canvas/Panel/Ok")->transform()->SetLocalScale({0, 0, 1}); }},
+        {"its image turned off", [this] { Get<Graphic>("Canvas/Panel/Ok")->SetEnabled(false); }},
+        {"the window grew", [] { Screen::SetSize(2560, 1440); }},
+        {"covered by a canvas sorted above",
+         [this] {
+             auto* badge = Get<RectTransform>("Overlay/Badge");
+             badge->anchorMin = badge->anchorMax = badge->pivot = {0.5f, 0.5f};
+             badge->anchoredPosition = kOk - Vector2{640, 360};
+         }},
+        {"a canvas below sorted above",
+         [this] {
+             auto* hidden = Get<RectTransform>("Under/Hidden");
+             hidden->anchorMin = hidden->anchorMax = hidden->pivot = {0.5f, 0.5f};
+             hidden->anchoredPosition = kOk - Vector2{640, 360};
+             Frames(2);
+             EXPECT_EQ(Get<Button>("Canvas/Panel/Ok")->targetGraphic->tint(), Get<Button>("Canvas/Panel/Ok")->highlightedColor)
+                 << "a canvas below shows nothing through";
+             Get<Canvas>("Under")->sortingOrder = 10;
+         }},
+    };
+    for (const Case& c : cases) {
+        Screen::SetSize(1280, 720);
+        Load("Pointer");
+        Input::MovePointer(kOk);
+        Frames(1);
+        auto* ok = Get<Button>("Canvas/Panel/Ok");
+        Graphic* image = ok->targetGraphic.get();
+        ASSERT_EQ(image->tint(), ok->highlightedColor) << c.change;
+        c.apply();
+        Frames(1);
+        EXPECT_EQ(image->tint(), ok->normalColor) << c.change;
+    }
+    // And the other way: an element arriving under the still pointer is hovered at once.
+    Screen::SetSize(1280, 720);
+    Load("Pointer");
+    Input::MovePointer(kOk + Vector2{0, 200});
+    Frames(2);
+    auto* ok = Get<Button>("Canvas/Panel/Ok");
+    EXPECT_EQ(ok->targetGraphic->tint(), ok->normalColor);
+    Get<RectTransform>("Canvas/Panel/Ok")->anchoredPosition = {-150, 200};
+    Frames(1);
+    EXPECT_EQ(ok->targetGraphic->tint(), ok->highlightedColor) << "arrived under the pointer";
 }
 
 TEST_F(Pointer, TheFirstCanvasBringsTheEventSystem) {
