@@ -33,7 +33,7 @@ void StartLevel0(Engine& engine) {
     PlayerPrefs::Reset();
     engine.LoadSceneNow(SceneManager::SceneFile("Level0"), "Level0", -1);
     while (!GameManager::Instance || !GameManager::Instance->started) engine.Frame(kDt);
-    GameManager::Instance->carController->HoriTemp = 1;
+    GameManager::Instance->carController->Acceleration();
 }
 
 float TractorX() { return GameManager::Instance->carController->transform()->position().x; }
@@ -44,7 +44,7 @@ void BM_Level0FrameInPlay(benchmark::State& state) {
     StartLevel0(engine);
     const auto rebuilds = engine.componentIndex().rebuilds();
     for (auto _ : state) {
-        GameManager::Instance->carController->HoriTemp = 1;
+        GameManager::Instance->carController->Acceleration();
         engine.Frame(kDt);
         benchmark::ClobberMemory();
     }

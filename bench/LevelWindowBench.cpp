@@ -49,11 +49,11 @@ void BM_Level0WindowedFrame(benchmark::State& state) {
         state.SkipWithError("Level0 did not start");
         return;
     }
-    GameManager::Instance->carController->HoriTemp = 1;
+    GameManager::Instance->carController->Acceleration();
     engine->RunFrames(30, kFrame);  // uploads and glyphs happen here, not in the timing
     glFinish();
     for (auto _ : state) {
-        GameManager::Instance->carController->HoriTemp = 1;
+        GameManager::Instance->carController->Acceleration();
         engine->Frame(kFrame);
         state.PauseTiming();
         glFinish();

@@ -6,6 +6,7 @@
 #include "construction/MoveHistory.h"
 #include "construction/PointerRay.h"
 #include "level/GameManager.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/math/Vector2.h"
@@ -167,7 +168,7 @@ void DragableItem::ComputeReach() {
 
 void DragableItem::FixedUpdate() {
     GameManager* level = GameManager::Instance.get();
-    if (!level) return;
+    HAYRIDE_ASSERT(level);  // a piece without one was switched off at its start
     ComputeReach();
     if (checkOverlap) RunOverlapCheck(*level);
     if (canMove) {

@@ -4,6 +4,7 @@
 
 #include "construction/DragableItem.h"
 #include "level/GameManager.h"
+#include "platform/core/Assert.h"
 #include "platform/object/Transform.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/schema/Schema.h"
@@ -32,7 +33,8 @@ void RangeBand::Place(Transform& quad, float x0, float x1, float y, float h, flo
 
 void RangeBand::LateUpdate() {
     const GameManager* level = GameManager::Instance.get();
-    GameObject* held = level ? level->lastTouchedObject.get() : nullptr;
+    HAYRIDE_ASSERT(level);  // the band belongs to a level's building view
+    GameObject* held = level->lastTouchedObject.get();
     const DragableItem* piece = held ? held->GetComponent<DragableItem>() : nullptr;
     const bool show = piece && piece->Drag && piece->isActiveAndEnabled();
     if (band->gameObject()->activeSelf() != show) band->gameObject()->SetActive(show);

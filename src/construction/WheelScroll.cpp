@@ -7,6 +7,7 @@
 #include "construction/MoveHistory.h"
 #include "construction/PointerRay.h"
 #include "level/GameManager.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Input.h"
 #include "platform/object/Transform.h"
 #include "platform/render/Camera.h"
@@ -44,7 +45,8 @@ void WheelScroll::BeginDrag(bool isTop) {
     isRotating = true;
     isTopTouched = isTop;
     GameManager* level = GameManager::Instance.get();
-    if (!level || !level->lastTouchedObject) return;
+    HAYRIDE_ASSERT(level);  // the wheel is part of a level's building HUD
+    if (!level->lastTouchedObject) return;
     DragableItem* piece = level->lastTouchedObject->GetComponent<DragableItem>();
     MoveHistory* history = MoveHistory::Instance.get();
     if (piece && history) history->Record(*piece);
@@ -54,7 +56,8 @@ void WheelScroll::EndDrag() {
     // The release of a press that went through to a piece ends no turn.
     if (!isRotating) return;
     isRotating = false;
-    if (GameManager* level = GameManager::Instance.get()) level->EndRotating();
+    HAYRIDE_ASSERT(GameManager::Instance);
+    GameManager::Instance->EndRotating();
 }
 
 void WheelScroll::OnDisable() {
@@ -78,5 +81,6 @@ void WheelScroll::Update() {
     if (isTopTouched) dir = {-dir.x, -dir.y};
     angle = std::atan2(dir.x, dir.y) * -57.29578f;
     Wheel->transform()->SetLocalEulerAngles({0, 0, angle});
-    if (GameManager* level = GameManager::Instance.get()) level->Rotating(angle);
+    HAYRIDE_ASSERT(GameManager::Instance);
+    GameManager::Instance->Rotating(angle);
 }

@@ -280,7 +280,7 @@ void GameManager::NotifyBroke(float /*time*/, int breakType) {
         failHud->SetActive(true);
     }
     if (_HUD) _HUD->SetActive(false);
-    if (carController) carController->HoriTemp = 0;
+    if (carController) carController->StopMotors();
     if (DefeatController* defeat = Defeat()) defeat->SetDefeatType(breakType);
     if (carController) carController->StopCarSound();
     if (Audio() && Clips()) {
@@ -299,7 +299,7 @@ bool GameManager::Victoria() {
     if (carController) {
         endCargament = carController->cargoCount;
         carController->StopCarSound();
-        carController->HoriTemp = 0;
+        carController->StopMotors();
     }
     if (Audio() && Clips()) {
         Audio()->StopMusic(true);
@@ -370,7 +370,7 @@ void GameManager::SwapIn(Ref<GameObject>& copy, Restart kind) {
     copy = fresh;
 
     carController = next->GetComponentInChildren<CarController>(true);
-    if (carController) carController->HoriTemp = 0;
+    if (carController) carController->StopMotors();
     if (carInput) carInput->carController = carController;
 
     if (kind == Restart::Checkpoint) {

@@ -20,7 +20,7 @@ void PistaTutorial::OnTriggerEnter2D(Collider2D* other) {
     if (!other->gameObject()->CompareTag("CarColCheck")) return;
     if (isOpen) {
         if (GameManager::Instance && GameManager::Instance->carController) {
-            GameManager::Instance->carController->HoriTemp = 0;
+            GameManager::Instance->carController->StopMotors();
         }
         if (pistaTaget) pistaTaget->SetActive(true);
     } else if (pistaTaget) {

@@ -9,6 +9,7 @@
 #include "level/CargoInitialPosSetter.h"
 #include "level/GameManager.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/object/GameObject.h"
@@ -46,7 +47,7 @@ void CarController::Describe(Schema<CarController>& s) {
     s.Field("startingPositionWagon", &C::startingPositionWagon);
     s.Field("motorBack", &C::motorBack);
     s.Field("motorFront", &C::motorFront);
-    s.Field("HoriTemp", &C::HoriTemp);
+    s.Field("HoriTemp", &C::horiTemp_);
     s.Field("speed", &C::speed);
     s.Field("actualSpeed", &C::actualSpeed);
     s.Field("motorWheelFront", &C::motorWheelFront);
@@ -133,8 +134,9 @@ void CarController::OnEnable() { ResumeCarSound(); }
 
 void CarController::PlayCar() {
     GameManager* gm = GameManager::Instance.get();
+    HAYRIDE_ASSERT(gm);  // the level controller starts the vehicle
     Transform* root = transform()->parent() ? transform()->parent() : transform();
-    if (gm && gm->cargamentoInst) {
+    if (gm->cargamentoInst) {
         cargamentoParent = Instantiate(gm->cargamentoInst.get(), root);
         cargoOffset = transform()->position() - cargamentoParent->transform()->position();
     }
@@ -163,7 +165,7 @@ void CarController::ResetCar() {
         transform()->SetPosition(startingPosition);
     }
     if (cargamentoParent) Destroy(cargamentoParent.get());
-    HoriTemp = 0;
+    StopMotors();
 }
 
 void CarController::PauseCar() {
@@ -180,7 +182,7 @@ void CarController::PauseCar() {
             }
         }
     }
-    HoriTemp = 0;
+    StopMotors();
 }
 
 void CarController::ResumeCar() {
@@ -197,10 +199,10 @@ void CarController::ResumeCar() {
     }
 }
 
-void CarController::StopMotors() { HoriTemp = 0; }
-void CarController::Acceleration() { HoriTemp = 1; }
-void CarController::Brake() { HoriTemp = -1; }
-void CarController::GasBrakeRelease() { HoriTemp = 0; }
+void CarController::StopMotors() { horiTemp_ = 0; }
+void CarController::Acceleration() { horiTemp_ = 1; }
+void CarController::Brake() { horiTemp_ = -1; }
+void CarController::GasBrakeRelease() { horiTemp_ = 0; }
 
 void CarController::StopCarSound() {
     if (AudioManager::Instance && EngineSoundS) AudioManager::Instance->StopSound(EngineSoundS.get());
@@ -215,7 +217,8 @@ void CarController::ResumeCarSound() {
 
 void CarController::CancelCargoInertia() {
     GameManager* gm = GameManager::Instance.get();
-    if (!gm || !gm->cargamento) return;
+    HAYRIDE_ASSERT(gm);
+    if (!gm->cargamento) return;
     for (Transform* item : gm->cargamento->children()) {
         if (Rigidbody2D* body = BodyOf(item)) {
             body->SetVelocity({});
@@ -234,9 +237,8 @@ void CarController::ReloadCargamento() {
             setter->ResetCargoFromPlayerPos(transform()->position());
         }
     }
-    if (GameManager::Instance) {
-        GameManager::Instance->cargamento = cargamentoParent ? cargamentoParent->transform() : nullptr;
-    }
+    HAYRIDE_ASSERT(GameManager::Instance);  // called by the level controller's restart
+    GameManager::Instance->cargamento = cargamentoParent ? cargamentoParent->transform() : nullptr;
 }
 
 void CarController::ECHOESTHREEFREEEZE() {
@@ -266,7 +268,7 @@ void CarController::FixedUpdate() {
     if (!_rb) return;
     const Vector2 v = _rb->velocity();
     const float speedNow = v.magnitude();
-    if (HoriTemp > 0) {
+    if (horiTemp_ > 0) {
         if (speedNow < speed || v.x < 0) {
             _rb->SetDrag(v.x < 0 && isGrounded ? 1.f : 0.f);
             if (motorWheelBack) Drive(motorPower, motorBack, motorWheelBack.get(), false);
@@ -275,7 +277,7 @@ void CarController::FixedUpdate() {
             _rb->SetDrag(0);
             MotorsOff();
         }
-    } else if (HoriTemp < -0.01f && transform()->position().x > 0) {
+    } else if (horiTemp_ < -0.01f && transform()->position().x > 0) {
         if (speedNow < speed || v.x > 0) {
             _rb->SetDrag(v.x > 0 && isGrounded ? 1.f : 0.f);
             if (motorWheelBack) Drive(-0.1f * motorPower, motorBack, motorWheelBack.get(), true);
@@ -330,7 +332,8 @@ void CarController::GroundCheck() {
         isGrounded = false;
         return;
     }
-    const int mask = GameManager::Instance ? GameManager::Instance->layerConst : Physics2D::DefaultRaycastLayers;
+    HAYRIDE_ASSERT(GameManager::Instance);  // a vehicle runs only in a level
+    const int mask = GameManager::Instance->layerConst;
     const Vector2 down{0, -1};
     const bool back = static_cast<bool>(
         Physics2D::Raycast(motorWheelBack->connectedBody()->position(), down, rayDistance, mask));
@@ -351,7 +354,9 @@ float CarController::Tilt() const { return _rb ? NormalizeAngle(_rb->rotation())
 
 void CarController::Update() {
     GameManager* gm = GameManager::Instance.get();
-    if (!gm || !gm->cargamento) return;
+    HAYRIDE_ASSERT(gm);
+    // No cargo container yet: the vehicle waits for play.
+    if (!gm->cargamento) return;
     UpdateEngineSound();
     ScanCargo();
     const float tilt = Tilt();

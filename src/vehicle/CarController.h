@@ -4,8 +4,9 @@
 // wheel's second, pulling a chain of wagons that hang on hinge joints, each
 // with its load area as its first child's collider.
 //
-// Each physics step turns the pedal state HoriTemp (1 gas, -1 brake, 0 none)
-// into wheel-motor speeds and body drag and probes the ground under both
+// Each physics step turns the pedal state HoriTemp (1 gas, -1 brake, 0 none),
+// which the pedals, the level controller and the hint zones set through this
+// controller's operations, into wheel-motor speeds and body drag and probes the ground under both
 // wheels. Each frame it counts the cargo items lying in a load area, keeps
 // their out-of-wagon timers fresh, sets the engine sound's pitch and volume
 // from the speed, and reports the first failure of this instance to
@@ -41,9 +42,13 @@ private:
     std::vector<Vector3> startingPositionWagon;  // each wagon's world position at creation
     JointMotor2D motorBack;                     // the back wheel's motor as last written
     JointMotor2D motorFront;                    // the front wheel's motor as last written
+    float horiTemp_ = 0;                        // pedal state: 1 gas, -1 brake, 0 no pedal
 
 public:
-    float HoriTemp = 0;         // pedal state: 1 gas, -1 brake, 0 no pedal
+    // The pedal state, read-only to the rest of the game: it changes only through
+    // Acceleration, Brake, GasBrakeRelease and StopMotors (and the resets), so
+    // one place owns it.
+    const float& HoriTemp = horiTemp_;
     float speed = 50;           // m/s up to which the motors drive; full scale of the engine sound
     float actualSpeed = 0;      // the tractor body's speed after the last physics step
     Ref<WheelJoint2D> motorWheelFront;  // the tractor's second wheel joint

@@ -5,6 +5,7 @@
 #include "level/GameManager.h"
 #include "platform/ads/AdPlaceholder.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Input.h"
 #include "platform/core/Time.h"
 #include "platform/math/Color.h"
@@ -66,7 +67,7 @@ void CarInput::Gas() {
     if (locked) return;
     gasInput = true;
     brakeInput = false;
-    if (carController) carController->HoriTemp = 1;
+    if (carController) carController->Acceleration();
     PlayOnce(gasAS, false);
     ShowPressedLooks();
 }
@@ -81,27 +82,27 @@ void CarInput::Brake() {
     } else {
         PlayOnce(gasAS, false);  // the brake reverses, and revs like the gas
     }
-    if (carController) carController->HoriTemp = -1;
+    if (carController) carController->Brake();
     ShowPressedLooks();
 }
 
 void CarInput::ReleaseGas() {
     if (!gasInput) return;
     gasInput = false;
-    if (carController) carController->HoriTemp = 0;
+    if (carController) carController->GasBrakeRelease();
     ShowPressedLooks();
 }
 
 void CarInput::ReleaseBrake() {
     if (!brakeInput) return;
     brakeInput = false;
-    if (carController) carController->HoriTemp = 0;
+    if (carController) carController->GasBrakeRelease();
     ShowPressedLooks();
 }
 
 void CarInput::ReleaseGasBrake() {
     cancelGasTrigger = true;
-    if (carController) carController->HoriTemp = 0;
+    if (carController) carController->GasBrakeRelease();
 }
 
 void CarInput::LockPedals() {
@@ -129,12 +130,13 @@ void CarInput::ExitPause() {
 void CarInput::BackToMain() {
     if (AudioManager::Instance) AudioManager::Instance->UnMuteAll();
     Time::SetTimeScale(1);
-    if (GameManager::Instance) GameManager::Instance->ReturnMenuPrincipal();
+    HAYRIDE_ASSERT(GameManager::Instance);  // the pedal panel is part of a level's HUD
+    GameManager::Instance->ReturnMenuPrincipal();
 }
 
 Routine CarInput::DelayedGasTrigger() {
     co_await NextFrame{};
-    if (!cancelGasTrigger && carController) carController->HoriTemp = 1;
+    if (!cancelGasTrigger && carController) carController->Acceleration();
     cancelGasTrigger = false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The level's pedal panel: a gas and a brake pedal on screen whose press and
-// release write the vehicle's pedal state HoriTemp (1 gas, -1 brake, 0 none),
+// release set the vehicle's pedal state HoriTemp (1 gas, -1 brake, 0 none)
+// through its Acceleration, Brake and GasBrakeRelease,
 // with a short rev or brake sound per press that never stacks on the previous
 // one of its kind. While a pedal is held both pedal pictures fade out together
 // (smoothed over about a second of game time); while the pedals are locked

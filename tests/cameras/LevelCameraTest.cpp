@@ -12,11 +12,11 @@ TEST_F(LevelCamera, TapOnTheTrackBuildsAndThePedalsDriveAgain) {
     Load("Track");
     CameraControllerTrack& track = Track();
     ASSERT_TRUE(track.inGame);
-    Level().carController->HoriTemp = 1;  // the gas held
+    Level().carController->Acceleration();  // the gas held
     Press(ScreenOf({15, 1}));
     EXPECT_TRUE(track.inGame) << "no switch while a pedal is pressed";
     Release();
-    Level().carController->HoriTemp = 0;
+    Level().carController->GasBrakeRelease();
     Press({100, 620});  // a UI picture (not a pedal) over the track
     EXPECT_TRUE(track.inGame) << "a press on the controls never leaves the driving view";
     Release();

@@ -62,13 +62,21 @@ protected:
     bool RunUntil(const std::function<bool()>& done, float seconds, float pedal = kNoPedal) {
         const int frames = static_cast<int>(seconds * 60);
         for (int i = 0; i < frames; ++i) {
-            if (pedal == pedal && GameManager::Instance && GameManager::Instance->carController) {
-                Car().HoriTemp = pedal;
-            }
+            if (pedal == pedal && GameManager::Instance && GameManager::Instance->carController) HoldPedal(pedal);
             Frames(1);
             if (done()) return true;
         }
         return false;
+    }
+    // The live vehicle's pedal state set as its pedals would: 1 gas, -1 brake, 0 none.
+    static void HoldPedal(float pedal) {
+        if (pedal > 0) {
+            Car().Acceleration();
+        } else if (pedal < 0) {
+            Car().Brake();
+        } else {
+            Car().GasBrakeRelease();
+        }
     }
     void Drive(float seconds, float pedal = 1) {
         RunUntil([] { return false; }, seconds, pedal);

@@ -156,7 +156,7 @@ TEST_F(CarInputTest, TheBrakeBrakesAudiblyOnlyFasterThanEightAndSoundsNeverStack
 
 TEST_F(CarInputTest, PauseStopsTheClockAndTheVehicleAndResumeRunsThemAgain) {
     OpenTrack();
-    Car().HoriTemp = 1;
+    Car().Acceleration();
     Frames(60);
     Tap(kPauseButton);
     ASSERT_EQ(Time::timeScale(), 0.f);

@@ -92,7 +92,7 @@ TEST_F(MonkeyWatchTest, WhatTheGameHoldsOnPurposeIsNoFault) {
         std::function<void()> eachFrame;
     };
     const Case cases[] = {
-        {"driving with the gas held", [] {}, [] { Car().HoriTemp = 1; }},
+        {"driving with the gas held", [] {}, [] { Car().Acceleration(); }},
         {"paused", [] { Gm()._gameHudController->OpenPause(); }, {}},
         {"paused from the pedal panel", [] { Gm().carInput->Pause(); }, {}},
         {"a piece out of reach held and let go, unmoved",
