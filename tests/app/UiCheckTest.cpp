@@ -41,7 +41,7 @@ private:
     SDL_Surface* surface_ = nullptr;
 };
 
-void ExpectColour(const Color& got, const Color& want, const char* where) {
+void ExpectColour(const Color& got, const Color& want, const std::string& where) {
     constexpr float kTolerance = 0.08f;
     EXPECT_NEAR(got.r, want.r, kTolerance) << where;
     EXPECT_NEAR(got.g, want.g, kTolerance) << where;
@@ -100,5 +100,27 @@ TEST(UiCheckPicture, TheGameDrawsTheSceneOffScreen) {
     ExpectColour(picture.Average(876, 358, 8, 8), {0x5a / 255.f, 0x5a / 255.f, 0x5a / 255.f}, "dial, unswept part");
     // The title is dark text on the panel: its box is clearly darker than bare panel.
     EXPECT_LT(picture.Average(540, 515, 200, 40).r, 0.85f) << "title text";
+    std::filesystem::remove_all(dir);
+}
+
+// --window sizes the offscreen picture as it sizes the window; the canvas
+// scales with it, so the centred panel stays in the middle at every shape.
+TEST(UiCheckPicture, TheWindowOptionSizesThePicture) {
+    const auto dir = std::filesystem::temp_directory_path() / ("hayride-uiwindow-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1024, 768}, std::pair{2340, 1080}}) {
+        const std::string size = std::to_string(w) + "x" + std::to_string(h);
+        const std::string shot = (dir / (size + ".png")).string();
+        const ProcessResult run = RunProcess({HAYRIDE_GAME_EXE, "--scene", "UiCheck", "--frames", "30", "--window", size,
+                                              "--screenshot", shot, "--data-dir", dir.string()});
+        ASSERT_EQ(run.status, 0) << size << run.out << run.err;
+        const Picture picture(shot);
+        ASSERT_TRUE(picture.ok()) << IMG_GetError();
+        EXPECT_EQ(picture.width(), w);
+        EXPECT_EQ(picture.height(), h);
+        ExpectColour(picture.Average(4, 4, 20, 20), {0x2a / 255.f, 0x33 / 255.f, 0x47 / 255.f}, size + " background");
+        ExpectColour(picture.Average(w / 2 - h * 3 / 10, h / 2, 10, 10), {0xf4 / 255.f, 0xec / 255.f, 0xd8 / 255.f},
+                     size + " panel");
+    }
     std::filesystem::remove_all(dir);
 }

@@ -18,6 +18,15 @@ bool ParseFloat(const std::string& s, float& out) {
     }
 }
 
+// "WxH", each side within what a screen can be.
+bool ParseSize(const std::string& s, int& width, int& height) {
+    const size_t x = s.find('x');
+    if (x == std::string::npos) return false;
+    constexpr int kMin = 320, kMax = 8192;
+    return ParseInt(s.substr(0, x), width) && ParseInt(s.substr(x + 1), height) && width >= kMin &&
+           height >= kMin && width <= kMax && height <= kMax;
+}
+
 struct Registered {
     std::string name, value, help;
 };
@@ -47,10 +56,12 @@ std::string AppOptions::Value(const std::string& name) const {
 std::string AppOptions::Usage() {
     std::string usage =
         "usage: hayride [--help] [--version] [--headless] [--scene NAME] [--frames N] [--frame-time S]\n"
-        "               [--data-dir DIR] [--assets DIR] [--screenshot FILE.png] [--debug-draw]\n"
-        "               [--replay FILE] [--record FILE] [--dump FILE]";
+        "               [--data-dir DIR] [--assets DIR] [--screenshot FILE.png] [--window WxH]\n"
+        "               [--debug-draw] [--replay FILE] [--record FILE] [--dump FILE]";
     for (const Registered& r : GameOptions()) usage += " [" + r.name + " " + r.value + "]";
     usage += "\n";
+    usage += "  --window WxH: the window's size in pixels (default 1280x720); screenshots and runs\n"
+             "               without a window take it as the screen's size\n";
     for (const Registered& r : GameOptions()) usage += "  " + r.name + " " + r.value + ": " + r.help + "\n";
     return usage;
 }
@@ -101,6 +112,12 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             if (!text("a folder", o.assets)) return std::nullopt;
         } else if (a == "--screenshot") {
             if (!text("a file name", o.screenshot)) return std::nullopt;
+        } else if (a == "--window") {
+            if (!(v = value("a size such as 1280x720"))) return std::nullopt;
+            if (!ParseSize(*v, o.windowWidth, o.windowHeight)) {
+                error = "--window needs WIDTHxHEIGHT in pixels, each 320..8192, not '" + *v + "'";
+                return std::nullopt;
+            }
         } else if (a == "--replay") {
             if (!text("a replay file", o.replay)) return std::nullopt;
         } else if (a == "--record") {

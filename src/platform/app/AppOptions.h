@@ -16,6 +16,8 @@ struct AppOptions {
     std::string dataDir;       // where the progress store lives
     std::string assets;        // another assets folder
     std::string screenshot;    // write a PNG of the last frame
+    int windowWidth = 1280;    // the window's size in pixels (--window WxH); a run
+    int windowHeight = 720;    // without a window takes it as its screen size
     bool debugDraw = false;    // draw the physics world on top
     bool help = false;         // print the usage and stop
     bool version = false;      // print the version and stop

@@ -11,6 +11,7 @@
 #include "platform/app/RunHook.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/render/Screen.h"
 #include "platform/save/PlayerPrefs.h"
 #include "platform/scene/ProjectSettings.h"
 #include "platform/scene/Resources.h"
@@ -67,10 +68,14 @@ int Application::Run(const AppOptions& o) {
         ProjectSettings::Reload();
     }
     OpenStore(o);
+    // A run without a window lays out and aims at a screen of the asked size.
+    Screen::SetSize(o.windowWidth, o.windowHeight);
     Engine engine;
     std::unique_ptr<Window> window;
     if (NeedsWindow(o)) {
         Window::Options wo;
+        wo.width = o.windowWidth;
+        wo.height = o.windowHeight;
         // A counted run that only wants a picture needs no display.
         wo.offscreen = !o.screenshot.empty() && o.frames >= 0;
         window = Window::Open(wo);

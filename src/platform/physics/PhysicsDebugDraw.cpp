@@ -29,7 +29,7 @@ Color ColourOf(const b2Fixture& f) {
 // Answers `--debug-draw --screenshot FILE`, ahead of the renderer's picture (priority 100),
 // which does not show the physics world yet.
 const AppHooks::Registration kScreenshot(200, [](const AppOptions& o, const std::string& file) {
-    return o.debugDraw && PhysicsDebugDraw::Screenshot(file, 1280, 720);
+    return o.debugDraw && PhysicsDebugDraw::Screenshot(file, o.windowWidth, o.windowHeight);
 });
 }  // namespace
 

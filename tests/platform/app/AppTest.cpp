@@ -17,7 +17,8 @@ ProcessResult Game(std::vector<std::string> args) {
 TEST(AppOptionsParse, AcceptsTheDocumentedOptions) {
     std::string error;
     auto o = AppOptions::Parse({"--headless", "--scene", "Splash", "--frames", "12", "--frame-time", "0.02",
-                                "--data-dir", "/tmp/x", "--screenshot", "a.png", "--debug-draw"},
+                                "--data-dir", "/tmp/x", "--screenshot", "a.png", "--debug-draw",
+                                "--window", "2340x1080"},
                                error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -27,12 +28,20 @@ TEST(AppOptionsParse, AcceptsTheDocumentedOptions) {
     EXPECT_EQ(o->dataDir, "/tmp/x");
     EXPECT_EQ(o->screenshot, "a.png");
     EXPECT_TRUE(o->debugDraw);
+    EXPECT_EQ(o->windowWidth, 2340);
+    EXPECT_EQ(o->windowHeight, 1080);
+    auto plain = AppOptions::Parse({}, error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_EQ(plain->windowWidth, 1280) << "the design size unless asked";
+    EXPECT_EQ(plain->windowHeight, 720);
 }
 
 TEST(AppOptionsParse, RejectsBadCommandLines) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frames"}, {"--frames", "ten"}, {"--frames", "-3"}, {"--frame-time", "0"},
-        {"--frame-time", "x"}, {"--headless"}, {"--what"}};
+        {"--frame-time", "x"}, {"--headless"}, {"--what"}, {"--window"}, {"--window", "1024"},
+        {"--window", "1024x"}, {"--window", "x768"}, {"--window", "1024x768x2"}, {"--window", "0x600"},
+        {"--window", "-800x600"}, {"--window", "100000x600"}, {"--window", "800 x 600"}};
     for (const auto& args : bad) {
         std::string error;
         EXPECT_FALSE(AppOptions::Parse(args, error)) << args[0];
