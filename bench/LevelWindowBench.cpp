@@ -14,9 +14,9 @@
 
 #include "level/GameManager.h"
 #include "vehicle/CarController.h"
-#include "platform/app/AppHooks.h"
-#include "platform/app/AppOptions.h"
-#include "platform/app/Window.h"
+#include "platform/host/AppHooks.h"
+#include "platform/host/AppOptions.h"
+#include "platform/host/Window.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/object/GameObject.h"

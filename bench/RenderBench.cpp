@@ -16,7 +16,7 @@
 #include "platform/core/Engine.h"
 #include "platform/object/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/app/Window.h"
+#include "platform/host/Window.h"
 #include "platform/object/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlRenderer.h"

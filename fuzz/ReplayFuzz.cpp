@@ -4,9 +4,9 @@
 #include <set>
 
 #include "FuzzSupport.h"
-#include "platform/app/Replay.h"
-#include "platform/app/ReplayError.h"
-#include "platform/app/ReplayPlayer.h"
+#include "platform/run/Replay.h"
+#include "platform/run/ReplayError.h"
+#include "platform/run/ReplayPlayer.h"
 #include "platform/core/Input.h"
 
 namespace {

@@ -49,3 +49,9 @@ inline ProcessResult RunProcess(const std::vector<std::string>& argv) {
     std::filesystem::remove(errFile);
     return result;
 }
+
+// The game program with these arguments.
+inline ProcessResult RunGame(std::vector<std::string> args) {
+    args.insert(args.begin(), HAYRIDE_GAME_EXE);
+    return RunProcess(args);
+}

@@ -1,7 +1,7 @@
 #include "menus/QuitPrompt.h"
 
 #include "menus/MenuSound.h"
-#include "platform/app/Application.h"
+#include "platform/run/Application.h"
 #include "platform/core/Log.h"
 #include "platform/schema/Schema.h"
 

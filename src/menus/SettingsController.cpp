@@ -4,7 +4,7 @@
 #include "audio/AudioManager.h"
 #include "menus/MenuSound.h"
 #include "platform/animation/Animator.h"
-#include "platform/app/UrlOpener.h"
+#include "platform/host/UrlOpener.h"
 #include "platform/schema/Schema.h"
 #include "platform/ui/Text.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "CameraTest.h"
-#include "platform/app/Replay.h"
-#include "platform/app/ReplayPlayer.h"
+#include "platform/run/Replay.h"
+#include "platform/run/ReplayPlayer.h"
 
 namespace {
 // The vehicle waits at the start (x = 0); the checkpoint stands at 30, the end marker at 60.

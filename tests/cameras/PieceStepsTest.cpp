@@ -9,8 +9,8 @@
 
 #include "CameraTest.h"
 #include "construction/WheelScroll.h"
-#include "platform/app/PointerGesture.h"
-#include "platform/app/ReplayGestures.h"
+#include "platform/run/PointerGesture.h"
+#include "platform/run/ReplayGestures.h"
 
 class PieceSteps : public CameraTest {
 protected:

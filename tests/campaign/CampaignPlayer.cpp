@@ -6,7 +6,7 @@
 #include <utility>
 #include <nlohmann/json.hpp>
 
-#include "app/LevelOutcome.h"
+#include "runhooks/LevelOutcome.h"
 #include "level/GameManager.h"
 #include "level/VictoryController.h"
 #include "menus/LevelButton.h"
@@ -15,9 +15,9 @@
 #include "menus/QuestCard.h"
 #include "platform/ads/AdPlaceholder.h"
 #include "platform/animation/Animator.h"
-#include "platform/app/AppHooks.h"
-#include "platform/app/Replay.h"
-#include "platform/app/UiPressGesture.h"
+#include "platform/host/AppHooks.h"
+#include "platform/run/Replay.h"
+#include "platform/run/UiPressGesture.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Time.h"

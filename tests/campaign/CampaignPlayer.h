@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/ReplayPlayer.h"
-#include "platform/app/RunHook.h"
+#include "platform/run/ReplayPlayer.h"
+#include "platform/host/RunHook.h"
 #include "platform/math/Vector2.h"
 
 class GameObject;

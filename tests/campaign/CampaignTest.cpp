@@ -11,8 +11,8 @@
 #include <string>
 
 #include "campaign/CampaignPlayer.h"
-#include "platform/app/AppOptions.h"
-#include "platform/app/Application.h"
+#include "platform/host/AppOptions.h"
+#include "platform/run/Application.h"
 #include "platform/core/Log.h"
 #include "platform/save/PlayerPrefs.h"
 #include "platform/save/ProgressStoreFixture.h"

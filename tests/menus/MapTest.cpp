@@ -4,7 +4,7 @@
 
 #include "menus/LevelButton.h"
 #include "menus/MapScroller.h"
-#include "platform/app/Application.h"
+#include "platform/run/Application.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

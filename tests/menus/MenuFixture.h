@@ -12,7 +12,7 @@
 #include "menus/MainMenuController.h"
 #include "platform/ads/AdPlaceholder.h"
 #include "platform/ads/MobileAds.h"
-#include "platform/app/UrlOpener.h"
+#include "platform/host/UrlOpener.h"
 #include "platform/core/Input.h"
 #include "platform/core/Time.h"
 #include "platform/object/GameObject.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/ads/AdNetwork.h"
-#include "platform/app/AppHooks.h"
-#include "platform/app/AppOptions.h"
+#include "platform/host/AppHooks.h"
+#include "platform/host/AppOptions.h"
 #include "platform/core/Log.h"
 
 namespace {

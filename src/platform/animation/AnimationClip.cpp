@@ -4,52 +4,44 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "platform/object/Transform.h"
-#include "platform/schema/FieldContext.h"
-#include "platform/object/GameObject.h"
+#include "platform/animation/AnimatedProperty.h"
 #include "platform/animation/AnimationError.h"
 #include "platform/animation/AnimationJson.h"
-#include "platform/ui/BoundCall.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Graphic.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Transform.h"
+#include "platform/schema/FieldContext.h"
 
 namespace {
 
 using J = AnimationJson;
 
-AnimatedProperty ParseProperty(const std::string& name, const std::string& where) {
-    static const std::map<std::string, AnimatedProperty> names = {
-        {"alpha", AnimatedProperty::Alpha},       {"scale", AnimatedProperty::Scale},
-        {"anchoredPosition", AnimatedProperty::AnchoredPosition}, {"rotation", AnimatedProperty::Rotation},
-        {"active", AnimatedProperty::Active},
-    };
-    auto it = names.find(name);
-    if (it == names.end()) J::Fail(where, "unknown property '" + name + "' (alpha, scale, anchoredPosition, rotation, active)");
-    return it->second;
+const AnimatedProperty* ParseProperty(const std::string& name, const std::string& where) {
+    const AnimatedProperty* property = AnimatedProperty::Find(name);
+    if (!property) J::Fail(where, "unknown property '" + name + "' (" + AnimatedProperty::Names() + ")");
+    return property;
 }
 
-Vector2 KeyValue(const nlohmann::json& v, AnimatedProperty p, const std::string& where) {
-    switch (p) {
-        case AnimatedProperty::Active: return {J::Bool(v, where) ? 1.f : 0.f, 0};
-        case AnimatedProperty::Alpha:
-        case AnimatedProperty::Rotation: return {J::Number(v, where), 0};
-        case AnimatedProperty::Scale:
+Vector2 KeyValue(const nlohmann::json& v, AnimatedProperty::Keys keys, const std::string& where) {
+    using Keys = AnimatedProperty::Keys;
+    switch (keys) {
+        case Keys::Flag: return {J::Bool(v, where) ? 1.f : 0.f, 0};
+        case Keys::Number: return {J::Number(v, where), 0};
+        case Keys::NumberOrPair:
             if (v.is_number()) {
                 const float s = J::Number(v, where);
                 return {s, s};
             }
             [[fallthrough]];
-        case AnimatedProperty::AnchoredPosition:
+        case Keys::Pair:
             if (!v.is_array() || v.size() != 2) J::Fail(where, "expected [x, y], got " + JsonReader::Excerpt(v));
             return {J::Number(v[0], where), J::Number(v[1], where)};
     }
     return {};
 }
 
-AnimationCurve ParseKeys(const nlohmann::json& keys, AnimatedProperty p, const std::string& where) {
+AnimationCurve ParseKeys(const nlohmann::json& keys, const AnimatedProperty& p, const std::string& where) {
     AnimationCurve curve;
-    curve.stepped = p == AnimatedProperty::Active;
+    curve.stepped = p.keys == AnimatedProperty::Keys::Flag;
     J::Array(keys, where);
     if (keys.empty()) J::Fail(where, "a curve needs at least one key");
     for (size_t i = 0; i < keys.size(); ++i) {
@@ -57,28 +49,9 @@ AnimationCurve ParseKeys(const nlohmann::json& keys, AnimatedProperty p, const s
         if (!keys[i].is_array() || keys[i].size() != 2) J::Fail(at, "a key is [time, value]");
         const float t = J::Number(keys[i][0], at);
         if (!curve.keys.empty() && t < curve.keys.back().time) J::Fail(at, "key times must not go back");
-        curve.keys.push_back({t, KeyValue(keys[i][1], p, at)});
+        curve.keys.push_back({t, KeyValue(keys[i][1], p.keys, at)});
     }
     return curve;
-}
-
-void Apply(GameObject& target, AnimatedProperty p, Vector2 v) {
-    Transform* t = target.transform();
-    switch (p) {
-        case AnimatedProperty::Alpha:
-            if (auto* group = target.GetComponent<CanvasGroup>()) {
-                group->alpha = v.x;
-            } else {
-                for (Graphic* g : target.GetComponents<Graphic>()) g->color.a = v.x;
-            }
-            break;
-        case AnimatedProperty::Scale: t->SetLocalScale({v.x, v.y, t->localScale().z}); break;
-        case AnimatedProperty::AnchoredPosition:
-            if (auto* r = target.GetComponent<RectTransform>()) r->anchoredPosition = v;
-            break;
-        case AnimatedProperty::Rotation: t->SetLocalRotation(Quaternion::Euler(0, 0, v.x)); break;
-        case AnimatedProperty::Active: target.SetActive(v.x >= 0.5f); break;
-    }
 }
 
 }  // namespace
@@ -96,7 +69,7 @@ AnimationClip AnimationClip::FromJson(const nlohmann::json& j, const std::string
             Binding b;
             b.path = curves[i].contains("path") ? J::String(curves[i]["path"], at + ".path") : "";
             b.property = ParseProperty(J::String(J::Member(curves[i], "property", at), at + ".property"), at + ".property");
-            b.curve = ParseKeys(J::Member(curves[i], "keys", at), b.property, at + ".keys");
+            b.curve = ParseKeys(J::Member(curves[i], "keys", at), *b.property, at + ".keys");
             end = std::max(end, b.curve.endTime());
             clip.curves.push_back(std::move(b));
         }
@@ -110,7 +83,7 @@ AnimationClip AnimationClip::FromJson(const nlohmann::json& j, const std::string
             e.time = J::Number(J::Member(events[i], "time", at), at + ".time");
             e.operation = J::String(J::Member(events[i], "operation", at), at + ".operation");
             try {
-                e.argument = events[i].contains("argument") ? BoundCall::ArgumentFromJson(events[i]["argument"]) : OperationArg{};
+                e.argument = events[i].contains("argument") ? OperationInfo::ArgumentFromJson(events[i]["argument"]) : OperationArg{};
             } catch (const FieldError& err) {
                 J::Fail(at + ".argument", err.what());
             }
@@ -143,6 +116,6 @@ void AnimationClip::Sample(GameObject& root, float time) const {
             if (!t) continue;
             target = t->gameObject();
         }
-        Apply(*target, b.property, b.curve.Evaluate(time));
+        b.property->write(*target, b.curve.Evaluate(time));
     }
 }

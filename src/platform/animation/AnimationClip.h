@@ -8,10 +8,10 @@
 //               {"path": "Box", "property": "anchoredPosition", "keys": [[0, [0, 0]], [0.4, [0, -80]]]}],
 //    "events": [{"time": 0.4, "operation": "Disable"}]}
 //
-// Properties: "alpha" (the object's CanvasGroup, else its graphics' colour
-// alpha), "scale" (a number for x and y alike, or [x, y]), "anchoredPosition"
-// ([x, y]), "rotation" (degrees about the screen axis), "active" (true/false,
-// stepped). "length" defaults to the last key or event.
+// Properties are AnimatedProperty's: "scale" (a number for x and y alike, or
+// [x, y]), "rotation" (degrees about the screen axis), "active" (true/false,
+// stepped), and the UI's "alpha" and "anchoredPosition" (UiAnimatedProperties).
+// "length" defaults to the last key or event.
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,14 +22,13 @@
 #include "platform/animation/AnimationCurve.h"
 
 class GameObject;
-
-enum class AnimatedProperty { Alpha, Scale, AnchoredPosition, Rotation, Active };
+struct AnimatedProperty;
 
 class AnimationClip {
 public:
     struct Binding {
         std::string path;  // below the animated object; empty for the object itself
-        AnimatedProperty property = AnimatedProperty::Alpha;
+        const AnimatedProperty* property = nullptr;  // never null in a read clip
         AnimationCurve curve;
     };
     struct Event {

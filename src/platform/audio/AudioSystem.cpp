@@ -1,7 +1,7 @@
 #include "platform/audio/AudioSystem.h"
 
-#include "platform/app/AppHooks.h"
-#include "platform/app/AppOptions.h"
+#include "platform/host/AppHooks.h"
+#include "platform/host/AppOptions.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/audio/OpenAlBackend.h"

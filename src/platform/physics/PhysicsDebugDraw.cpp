@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/app/AppHooks.h"
-#include "platform/app/AppOptions.h"
+#include "platform/host/AppHooks.h"
+#include "platform/host/AppOptions.h"
 #include "platform/physics/DebugCanvas.h"
 #include "platform/physics/PhysicsWorld2D.h"
 

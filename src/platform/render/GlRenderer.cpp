@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "platform/mesh/Mesh.h"
-#include "platform/app/Window.h"
+#include "platform/host/Window.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/FrameTarget.h"
 #include "platform/render/GpuMeshes.h"

@@ -1,6 +1,6 @@
 #include "platform/render/Screen.h"
 
-#include "platform/app/Window.h"
+#include "platform/host/Window.h"
 
 namespace {
 int gWidth = 1280;

@@ -41,6 +41,11 @@ struct OperationInfo {
     bool Accepts(const OperationArg& arg) const;
     // "true or false", "a whole number", "a number", "a string" or "no argument".
     const char* ArgumentDescription() const;
+
+    // An argument as files write it: true/false, a number or a string (null: none).
+    // Throws FieldError for anything else.
+    static OperationArg ArgumentFromJson(const json& j);
+    static json ArgumentToJson(const OperationArg& arg);
 };
 
 class ComponentType {

@@ -15,27 +15,6 @@ constexpr const char* kSetActive = "SetActive";
 
 }  // namespace
 
-OperationArg BoundCall::ArgumentFromJson(const json& j) {
-    if (j.is_null()) return {};
-    if (j.is_boolean()) return j.get<bool>();
-    if (j.is_number_integer()) return j.get<int>();
-    if (j.is_number_float()) return j.get<float>();
-    if (j.is_string()) return j.get<std::string>();
-    fieldjson::Fail("an argument: true/false, a number or a string", j);
-}
-
-json BoundCall::ArgumentToJson(const OperationArg& arg) {
-    return std::visit(
-        [](const auto& v) -> json {
-            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::monostate>) {
-                return nullptr;
-            } else {
-                return v;
-            }
-        },
-        arg);
-}
-
 namespace {
 
 std::string Text(const json& j, const char* key) {
@@ -103,7 +82,7 @@ void FieldTraits<BoundCall>::Load(BoundCall& v, const json& j, LoadContext& ctx)
     v.target = target;
     v.component = Text(j, "component");
     v.operation = Text(j, "operation");
-    v.argument = j.contains("argument") ? BoundCall::ArgumentFromJson(j["argument"]) : OperationArg{};
+    v.argument = j.contains("argument") ? OperationInfo::ArgumentFromJson(j["argument"]) : OperationArg{};
     Check(v, target);
 }
 
@@ -111,7 +90,7 @@ void FieldTraits<BoundCall>::Save(const BoundCall& v, json& out) {
     out = {{"target", v.target ? json(ObjectPath(v.target.get())) : json(nullptr)},
            {"component", v.component},
            {"operation", v.operation}};
-    if (!std::holds_alternative<std::monostate>(v.argument)) out["argument"] = BoundCall::ArgumentToJson(v.argument);
+    if (!std::holds_alternative<std::monostate>(v.argument)) out["argument"] = OperationInfo::ArgumentToJson(v.argument);
 }
 
 void FieldTraits<BoundCall>::Copy(BoundCall& d, const BoundCall& s, const CopyContext& ctx) {

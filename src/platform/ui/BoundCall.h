@@ -33,11 +33,6 @@ public:
     // when the target has gone. False when nothing was called.
     bool Invoke(const OperationArg& value = {}) const;
     static void InvokeAll(const std::vector<BoundCall>& calls, const OperationArg& value = {});
-
-    // An argument as files write it: true/false, a number or a string (null: none).
-    // Throws FieldError for anything else.
-    static OperationArg ArgumentFromJson(const json& j);
-    static json ArgumentToJson(const OperationArg& arg);
 };
 
 template <>

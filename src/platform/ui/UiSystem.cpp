@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/app/AppHooks.h"
+#include "platform/host/AppHooks.h"
 #include "platform/core/Engine.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Canvas.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "RenderFixture.h"
-#include "platform/app/Window.h"
+#include "platform/host/Window.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlRenderer.h"
 

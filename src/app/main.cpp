@@ -1,9 +1,0 @@
-// hayride: the game.
-#include <string>
-#include <vector>
-
-#include "platform/app/Application.h"
-
-int main(int argc, char** argv) {
-    return Application::Main(std::vector<std::string>(argv + 1, argv + argc));
-}

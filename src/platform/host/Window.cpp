@@ -1,0 +1,177 @@
+#include "platform/host/Window.h"
+
+#include <SDL.h>
+
+#if defined(__GLIBC__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Input.h"
+#include "platform/core/KeyNames.h"
+#include "platform/core/Log.h"
+
+namespace {
+Window* gCurrent = nullptr;
+
+int ToButton(Uint8 b) { return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : 2; }
+
+// SDL unloads the GL libraries (EGL or GLX, the dispatch layers, Mesa's DRI
+// driver) when the window closes. Reloading them for the next window buys
+// nothing, and once unloaded their one-time allocations look leaked and
+// their thread-local blocks go stale, which leak checkers trip over. So they
+// stay loaded for the life of the process.
+bool IsGlLibrary(std::string_view path) {
+    const std::string_view name = path.substr(path.find_last_of('/') + 1);
+    if (name.ends_with("_dri.so")) return true;
+    for (std::string_view prefix : {"libEGL", "libGL", "libglapi", "libgbm"}) {
+        if (name.starts_with(prefix)) return true;
+    }
+    return false;
+}
+
+void KeepGlLibrariesLoaded() {
+#if defined(__GLIBC__)
+    std::vector<std::string> libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* out) {
+            if (info->dlpi_name && IsGlLibrary(info->dlpi_name)) {
+                static_cast<std::vector<std::string>*>(out)->emplace_back(info->dlpi_name);
+            }
+            return 0;
+        },
+        &libraries);
+    // Outside the iteration, which holds the loader's lock.
+    for (const std::string& l : libraries) dlopen(l.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
+}
+}  // namespace
+
+Window* Window::Current() { return gCurrent; }
+
+std::unique_ptr<Window> Window::Open(const Options& options) {
+    if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // A finger is the pointer: SDL turns touches into the primary mouse button's events.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error(std::string("no window: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    // Frames are drawn into a target of their own, with its own depth buffer,
+    // and only copied here: the window's buffers need no depth.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.offscreen) flags = SDL_WINDOW_OPENGL;
+    std::unique_ptr<Window> w(new Window());
+    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  options.width, options.height, flags);
+    if (!w->window_) {
+        Log::Error(std::string("no window: ") + SDL_GetError());
+        return nullptr;
+    }
+    w->glContext_ = SDL_GL_CreateContext(w->window_);
+    if (!w->glContext_) {
+        Log::Error(std::string("no OpenGL 3.3 context: ") + SDL_GetError());
+        return nullptr;
+    }
+    KeepGlLibrariesLoaded();
+    SDL_GL_SetSwapInterval(1);
+    w->width_ = options.width;
+    w->height_ = options.height;
+    w->offscreen_ = options.offscreen;
+    gCurrent = w.get();
+    return w;
+}
+
+Window::~Window() {
+    if (glContext_) {
+        SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(glContext_));
+        // Listeners may remove themselves while being told.
+        auto listeners = std::move(closeListeners_);
+        for (auto& [id, listener] : listeners) listener();
+    }
+    if (gCurrent == this) gCurrent = nullptr;
+    if (glContext_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(glContext_));
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int Window::AddCloseListener(std::function<void()> listener) {
+    closeListeners_.emplace_back(++nextListener_, std::move(listener));
+    return nextListener_;
+}
+
+void Window::RemoveCloseListener(int id) {
+    std::erase_if(closeListeners_, [id](const auto& entry) { return entry.first == id; });
+}
+
+int Window::drawableWidth() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return w;
+}
+
+int Window::drawableHeight() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return h;
+}
+
+bool Window::PumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: return false;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    width_ = e.window.data1;
+                    height_ = e.window.data2;
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (!feedsInput_) break;
+                // Pointer pixels count from the bottom-left.
+                Input::MovePointer({static_cast<float>(e.motion.x), static_cast<float>(height_ - 1 - e.motion.y)});
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (!feedsInput_) break;
+                Input::MovePointer({static_cast<float>(e.button.x), static_cast<float>(height_ - 1 - e.button.y)});
+                Input::PressPointer(ToButton(e.button.button));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (!feedsInput_) break;
+                Input::MovePointer({static_cast<float>(e.button.x), static_cast<float>(height_ - 1 - e.button.y)});
+                Input::ReleasePointer(ToButton(e.button.button));
+                break;
+            case SDL_MOUSEWHEEL: {
+                if (!feedsInput_) break;
+                const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+                Input::Scroll({flip * static_cast<float>(e.wheel.x), flip * static_cast<float>(e.wheel.y)});
+                break;
+            }
+            case SDL_KEYDOWN:
+                if (e.key.repeat) break;
+                if (e.key.keysym.sym == SDLK_F11) {
+                    fullscreen_ = !fullscreen_;
+                    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+                }
+                if (feedsInput_) Input::PressKey(KeyNames::FromSdl(e.key.keysym.sym));
+                break;
+            case SDL_KEYUP:
+                if (feedsInput_) Input::ReleaseKey(KeyNames::FromSdl(e.key.keysym.sym));
+                break;
+            default: break;
+        }
+    }
+    return true;
+}
+
+void Window::Present() { SDL_GL_SwapWindow(window_); }

@@ -1,0 +1,73 @@
+#include <gmock/gmock.h>
+
+#include "ProcessRun.h"
+#include "TestSupport.h"
+#include "platform/host/AppOptions.h"
+
+namespace {
+// Runs the game with `args`; stdout and stderr together in `out`.
+ProcessResult Game(std::vector<std::string> args) {
+    args.insert(args.begin(), HAYRIDE_GAME_EXE);
+    ProcessResult r = RunProcess(args);
+    r.out += r.err;
+    return r;
+}
+}  // namespace
+
+TEST(AppOptionsParse, AcceptsTheDocumentedOptions) {
+    std::string error;
+    auto o = AppOptions::Parse({"--headless", "--scene", "Splash", "--frames", "12", "--frame-time", "0.02",
+                                "--data-dir", "/tmp/x", "--screenshot", "a.png", "--debug-draw",
+                                "--window", "2340x1080"},
+                               error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->scene, "Splash");
+    EXPECT_EQ(o->frames, 12);
+    EXPECT_FLOAT_EQ(o->frameTime, 0.02f);
+    EXPECT_EQ(o->dataDir, "/tmp/x");
+    EXPECT_EQ(o->screenshot, "a.png");
+    EXPECT_TRUE(o->debugDraw);
+    EXPECT_EQ(o->windowWidth, 2340);
+    EXPECT_EQ(o->windowHeight, 1080);
+    auto plain = AppOptions::Parse({}, error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_EQ(plain->windowWidth, 1280) << "the design size unless asked";
+    EXPECT_EQ(plain->windowHeight, 720);
+}
+
+TEST(AppOptionsParse, RejectsBadCommandLines) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--frames"}, {"--frames", "ten"}, {"--frames", "-3"}, {"--frame-time", "0"},
+        {"--frame-time", "x"}, {"--headless"}, {"--what"}, {"--window"}, {"--window", "1024"},
+        {"--window", "1024x"}, {"--window", "x768"}, {"--window", "1024x768x2"}, {"--window", "0x600"},
+        {"--window", "-800x600"}, {"--window", "100000x600"}, {"--window", "800 x 600"}};
+    for (const auto& args : bad) {
+        std::string error;
+        EXPECT_FALSE(AppOptions::Parse(args, error)) << args[0];
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+class GameProgram : public EngineTest {};
+
+TEST_F(GameProgram, MalformedSceneExitsWithStatusTwoAndNamesThePlace) {
+    std::filesystem::create_directories(scratch / "assets/scenes");
+    std::filesystem::copy_file(std::filesystem::path(HAYRIDE_ASSET_DIR) / "project.json", scratch / "assets/project.json");
+    WriteFile("assets/scenes/Broken.json",
+              R"({"objects": [{"name": "Farm", "children": [{"name": "Barn", "components": [{"type": "Transform", "colour": 1}]}]}]})");
+    ProcessResult r = Game({"--headless", "--frames", "3", "--assets", (scratch / "assets").string(), "--data-dir",
+                            (scratch / "data").string(), "--scene", "Broken"});
+    EXPECT_EQ(r.status, 2) << r.out;
+    EXPECT_THAT(r.out, ::testing::HasSubstr("Broken.json"));
+    EXPECT_THAT(r.out, ::testing::HasSubstr("Farm/Barn"));
+    EXPECT_THAT(r.out, ::testing::HasSubstr("colour"));
+}
+
+TEST_F(GameProgram, HeadlessCountedRunExitsCleanly) {
+    ProcessResult r = Game({"--headless", "--scene", "Splash", "--frames", "30", "--data-dir", (scratch / "data").string()});
+    EXPECT_EQ(r.status, 0) << r.out;
+    ProcessResult bad = Game({"--frames", "nine"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_THAT(bad.out, ::testing::HasSubstr("usage"));
+}

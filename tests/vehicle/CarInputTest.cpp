@@ -1,0 +1,195 @@
+// The pedal panel on a real track: pointer and keys press the pedals, the
+// pedals write the vehicle's pedal state and fade, a lock makes them dead and
+// dim, press sounds never stack, and the pause screen stops the game clock.
+#include <gtest/gtest.h>
+
+#include "level/LevelUiTest.h"
+#include "level/GameHudController.h"
+#include "platform/ui/Image.h"
+#include "vehicle/CarInput.h"
+
+class CarInputTest : public LevelUiTest {
+protected:
+    static CarInput& Pedals() { return *Get<CarInput>("HUD/Pedales"); }
+    static float GasAlpha() { return Pedals().gasImg->color.a; }
+    static float BrakeAlpha() { return Pedals().brakeImg->color.a; }
+    // Effects of this clip on the audio manager that are still live.
+    static int Sounds(const std::shared_ptr<AudioClip>& clip) {
+        int n = 0;
+        for (const auto& s : AudioManager::Instance->fxSources()) n += s && s->clip() == clip;
+        return n;
+    }
+    void Key(KeyCode key, bool down) {
+        down ? Input::PressKey(key) : Input::ReleaseKey(key);
+        Frames(1);
+    }
+};
+
+TEST_F(CarInputTest, PedalsUnderThePointerDriveTheTractorAndFadeWhileHeld) {
+    OpenTrack();
+    ASSERT_EQ(Pedals().carController.get(), &Car()) << "the pedals found the tractor by its tag";
+    const float startX = CarX();
+
+    PointerDown(kGasPedal);
+    EXPECT_EQ(Car().HoriTemp, 1.f);
+    EXPECT_TRUE(Pedals().gasInput);
+    Frames(120);
+    EXPECT_GT(CarX(), startX + 0.2f) << "the gas drives towards +x";
+    EXPECT_LT(GasAlpha(), 0.2f) << "two seconds held: both pedals have faded most of the way";
+    EXPECT_EQ(GasAlpha(), BrakeAlpha()) << "both pedals fade together";
+    EXPECT_EQ(Pedals().gasImg->sprite, Pedals().gasPressedSprite) << "the pressed look";
+
+    PointerUp();
+    EXPECT_EQ(Car().HoriTemp, 0.f);
+    EXPECT_EQ(GasAlpha(), 1.f) << "released: opaque in the same frame";
+    EXPECT_NE(Pedals().gasImg->sprite, Pedals().gasPressedSprite);
+
+    PointerDown(kBrakePedal);
+    EXPECT_EQ(Car().HoriTemp, -1.f);
+    EXPECT_TRUE(Pedals().brakeInput);
+    EXPECT_FALSE(Pedals().gasInput) << "one press clears the other pedal";
+    PointerUp();
+    EXPECT_EQ(Car().HoriTemp, 0.f);
+}
+
+TEST_F(CarInputTest, KeysAreThePedalsAndEscapePausesAndResumes) {
+    OpenTrack();
+    struct Case {
+        KeyCode key;
+        float pedal;
+    };
+    for (Case c : {Case{KeyCode::RightArrow, 1}, Case{KeyCode::D, 1}, Case{KeyCode::LeftArrow, -1}, Case{KeyCode::A, -1}}) {
+        SCOPED_TRACE(static_cast<int>(c.key));
+        Key(c.key, true);
+        EXPECT_EQ(Car().HoriTemp, c.pedal);
+        Frames(10);
+        EXPECT_EQ(Car().HoriTemp, c.pedal) << "held";
+        Key(c.key, false);
+        EXPECT_EQ(Car().HoriTemp, 0.f) << "let go";
+    }
+
+    Key(KeyCode::Escape, true);
+    Key(KeyCode::Escape, false);
+    EXPECT_EQ(Time::timeScale(), 0.f);
+    EXPECT_TRUE(Shown("HUD/Pause"));
+    Key(KeyCode::RightArrow, true);
+    EXPECT_EQ(Car().HoriTemp, 0.f) << "no pedal is pressed behind the pause screen";
+    Key(KeyCode::Escape, true);
+    Key(KeyCode::Escape, false);
+    EXPECT_EQ(Time::timeScale(), 1.f);
+    EXPECT_FALSE(Shown("HUD/Pause"));
+    EXPECT_EQ(Car().HoriTemp, 1.f) << "a key still held drives once the game runs again";
+    Key(KeyCode::RightArrow, false);
+
+    Get<GameHudController>("HUD")->RealRewardUser();  // a hint is up: the game stands still
+    Key(KeyCode::Escape, true);
+    Key(KeyCode::Escape, false);
+    EXPECT_FALSE(Shown("HUD/Pause")) << "no pause on top of the hint";
+    Get<GameHudController>("HUD")->CloseHint();
+    EXPECT_EQ(Time::timeScale(), 1.f);
+}
+
+TEST_F(CarInputTest, ReleasingOnePedalLeavesTheOtherInForce) {
+    OpenTrack();
+    Pedals().Brake();
+    Pedals().ReleaseGas();
+    EXPECT_EQ(Car().HoriTemp, -1.f) << "the gas was not held: the brake stays";
+    Pedals().Gas();
+    Pedals().ReleaseBrake();
+    EXPECT_EQ(Car().HoriTemp, 1.f);
+    Pedals().ReleaseGasBrake();
+    EXPECT_EQ(Car().HoriTemp, 0.f);
+    EXPECT_TRUE(Pedals().gasInput) << "the held flags stay as they are";
+}
+
+TEST_F(CarInputTest, LockedPedalsAreDeadAndDimAndALockKeepsAHeldPedal) {
+    OpenTrack();
+    Gm().LockPedaks();
+    EXPECT_TRUE(Pedals().locked);
+    PointerDown(kGasPedal);
+    EXPECT_EQ(Car().HoriTemp, 0.f);
+    EXPECT_FALSE(Pedals().gasInput);
+    Frames(30);
+    EXPECT_EQ(GasAlpha(), 0.5f);
+    EXPECT_EQ(BrakeAlpha(), 0.5f);
+    PointerUp();
+    EXPECT_EQ(GasAlpha(), 0.5f) << "still dimmed";
+
+    Gm().UnlockPedals();
+    EXPECT_EQ(GasAlpha(), 1.f);
+    PointerDown(kBrakePedal);
+    Gm().LockPedaks();
+    Frames(10);
+    EXPECT_TRUE(Pedals().brakeInput) << "a pedal held when the lock comes keeps its flag";
+    EXPECT_EQ(Car().HoriTemp, -1.f) << "and the vehicle its pedal state";
+    PointerUp();
+    EXPECT_EQ(Car().HoriTemp, 0.f) << "until it is let go";
+}
+
+TEST_F(CarInputTest, TheBrakeBrakesAudiblyOnlyFasterThanEightAndSoundsNeverStack) {
+    OpenTrack();
+    const auto& rev = Clips().aceleron_clip;
+    const auto& brake = Clips().freno_clip;
+    struct Case {
+        float speed;
+        int revs, brakes;
+    };
+    // At exactly 8 units per second the brake reverses and revs; faster, it brakes.
+    for (Case c : {Case{8, 1, 0}, Case{8.5f, 0, 1}}) {
+        SCOPED_TRACE(c.speed);
+        Frames(120);  // earlier sounds have finished and been swept
+        ASSERT_EQ(Sounds(rev) + Sounds(brake), 0);
+        Car()._rb->SetVelocity({c.speed, 0});
+        Pedals().Brake();
+        EXPECT_EQ(Sounds(rev), c.revs);
+        EXPECT_EQ(Sounds(brake), c.brakes);
+        Pedals().ReleaseBrake();
+    }
+    // The brake sound still plays: braking at speed again revs instead, once.
+    Car()._rb->SetVelocity({12, 0});
+    Pedals().Brake();
+    Pedals().Brake();
+    Pedals().Gas();
+    EXPECT_EQ(Sounds(brake), 1);
+    EXPECT_EQ(Sounds(rev), 1) << "tapping the pedals never stacks a sound of one kind";
+}
+
+TEST_F(CarInputTest, PauseStopsTheClockAndTheVehicleAndResumeRunsThemAgain) {
+    OpenTrack();
+    Car().Acceleration();
+    Frames(60);
+    Tap(kPauseButton);
+    ASSERT_EQ(Time::timeScale(), 0.f);
+    EXPECT_TRUE(Shown("HUD/Pause"));
+    for (const auto& s : AudioManager::Instance->fxSources()) {
+        if (s && s->clip() != Clips().boton_clip) {
+            EXPECT_EQ(s->volume(), 0.f) << "every sound is muted";
+        }
+    }
+    const float x = CarX(), clock = Time::time(), left = Gm().time;
+    Frames(60);
+    EXPECT_EQ(CarX(), x) << "no physics step while paused";
+    EXPECT_EQ(Time::time(), clock);
+    EXPECT_EQ(Gm().time, left) << "the stretch countdown stands still";
+
+    Tap({478, 400});  // the resume button, top left on the pause panel
+    EXPECT_EQ(Time::timeScale(), 1.f);
+    EXPECT_FALSE(Shown("HUD/Pause"));
+    Frames(30);
+    EXPECT_GT(CarX(), x) << "driving on";
+}
+
+TEST_F(CarInputTest, PauseThenRestartHidesThePanelAndRunsTimeAgain) {
+    OpenTrack();
+    Frames(30);
+    Pedals().Pause();
+    EXPECT_EQ(Time::timeScale(), 0.f);
+    GameObject* before = Gm()._player.get();
+    Tap({478, 270});  // restart from the checkpoint (none reached yet: from the start)
+    EXPECT_EQ(Time::timeScale(), 1.f);
+    EXPECT_FALSE(Shown("HUD/Pause"));
+    Frames(1);
+    EXPECT_NE(Gm()._player.get(), before) << "a fresh vehicle";
+    EXPECT_EQ(Pedals().carController.get(), &Car()) << "the pedals drive the new vehicle";
+    EXPECT_FALSE(Pedals().locked);
+}
