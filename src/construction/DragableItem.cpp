@@ -157,7 +157,7 @@ void DragableItem::FindCheckpointRange() {
 
 // ---------------------------------------------------------------- the physics step
 
-Vector3 DragableItem::ReferencePoint() const { return GameManager::Instance->startPoint->position(); }
+Vector3 DragableItem::ReferencePoint() const { return GameManager::Instance->KeepOutPoint(); }
 
 void DragableItem::ComputeReach() {
     const Vector3 ref = ReferencePoint();

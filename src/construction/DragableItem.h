@@ -6,7 +6,7 @@
 //
 //   - reach: it can be handled only while the nearest point of its box lies
 //     more than 3 units ahead of the level's reference point
-//     (GameManager::startPoint, the vehicle after a restart);
+//     (GameManager::KeepOutPoint, the live tractor);
 //   - drag: it follows the pointer point on the drag surface (3D colliders of
 //     GameManager::layerMaskCol) with the grab offset it was taken with, its
 //     near edge never closer than 5 units to the reference point (limit look,

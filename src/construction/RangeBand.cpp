@@ -47,6 +47,6 @@ void RangeBand::LateUpdate() {
     const float right = box.max().x - x;  // and to its right edge
     const float y = piece->transform()->position().y;
     Place(*band, lo - left, hi + right, y, height, depth);
-    const float ref = level->startPoint->position().x;
+    const float ref = level->KeepOutPoint().x;
     Place(*keepOut, ref, ref + kKeepOut, y, height, depth);
 }

@@ -184,6 +184,11 @@ void GameManager::ResetGame() {
 
 // ---------------------------------------------------------------- locking
 
+Vector3 GameManager::KeepOutPoint() const {
+    if (carController) return carController->transform()->position();
+    return startPoint ? startPoint->position() : Vector3{};
+}
+
 std::vector<GameObject*> GameManager::Pieces() const {
     std::vector<GameObject*> out;
     if (!ZonaConstrucciones) return out;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 
@@ -98,6 +99,12 @@ private:
 
 public:
     bool gameEnded = false;               // the level is won
+
+    // Where the pieces keep their distance from: the live tractor from the first frame on
+    // (the start marker only in a level without a vehicle). The reach rule, the keep-out,
+    // undo and the placement checks all measure from here, so a piece can neither be
+    // dropped into the tractor's nose before the first restart nor be left behind it after.
+    Vector3 KeepOutPoint() const;
 
     // Whether a failure report or a win would be accepted now.
     bool CanLose() const { return canLose; }

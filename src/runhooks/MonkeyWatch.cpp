@@ -125,8 +125,8 @@ std::string MonkeyWatch::CheckPlacements(const GameManager& level) {
         vehicle_ = vehicle;
         vehicleSince_ = now;
     }
-    if (!level.startPoint || !level.started) return {};
-    const float referenceX = level.startPoint->position().x;
+    if (!level.started) return {};
+    const float referenceX = level.KeepOutPoint().x;
     const bool restartedLately = now - vehicleSince_ < kRestartTime;
     std::string broke;
     for (DragableItem* item : ZonePieces(level)) {
