@@ -3,7 +3,8 @@
 // reports what would break the level in play: a required object that is
 // missing, a cargo template or hint picture that does not exist, a text key
 // the text table lacks, a listed quest without a scene, a piece outside every
-// stretch. One line per problem, naming the file and the object path.
+// stretch, a piece the tractor cannot reach from where it starts, restarts or
+// is stopped by a hint. One line per problem, naming the file and the object path.
 // Exit 1 when there is any, 0 when the content is clean, 2 for bad usage.
 #include <algorithm>
 #include <cstdio>
@@ -22,6 +23,7 @@
 #include "level/DefeatController.h"
 #include "level/GameHudController.h"
 #include "level/GameManager.h"
+#include "level/PistaTutorial.h"
 #include "level/VictoryController.h"
 #include "level/VictoryPoint.h"
 #include "localization/SetText.h"
@@ -30,6 +32,7 @@
 #include "platform/core/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/VirtualCamera.h"
 #include "platform/scene/Resources.h"
@@ -213,6 +216,7 @@ private:
         CheckHints(name, row.id, gm, checkpoints.size());
         if (texts) CheckTextKeys(name, all, *texts);
         CheckPieces(name, all, gm, zone);
+        CheckReach(name, all, gm, checkpoints);
     }
 
     void CheckVehicle(const std::string& name, const std::vector<GameObject*>& all, const GameManager* gm) {
@@ -374,6 +378,50 @@ private:
                 Report(name, obj,
                        "piece at x=" + Number(x) + " lies outside every stretch (start x=" + Number(start) +
                            ", end x=" + Number(end) + ")");
+            }
+        }
+    }
+
+    // A piece can be picked up only while its near edge lies more than 3 units ahead of
+    // the tractor. Where the tractor comes to rest before the player builds (its start,
+    // the copy taken at a checkpoint, which is a restart's place, the stop of a hint zone
+    // that cuts the pedals) the pieces ahead of it in its stretch must lie further than
+    // that, with room for a tractor that rolls on a little: else the player meets a piece
+    // "too close to the tractor" with nothing on screen saying why.
+    void CheckReach(const std::string& name, const std::vector<GameObject*>& all, const GameManager* gm,
+                    const std::vector<CheckPointTrigger*>& checkpoints) {
+        constexpr float kReach = 3;    // the pieces' reach rule
+        // The copy at a checkpoint is taken as the tractor's nose enters its zone, with the
+        // tractor about 2 units short of it; one of those is kept as slack.
+        constexpr float kAtCheck = -1;
+        constexpr float kRollOn = 2;   // a tractor rolls on a little once a hint has cut the pedals
+        constexpr float kMargin = 1;   // room for where exactly the tractor halts
+        if (!gm || !gm->carController) return;
+        struct Rest {
+            float x;
+            std::string what;
+        };
+        std::vector<Rest> rests{{gm->carController->transform()->position().x, "the tractor's start"}};
+        for (const CheckPointTrigger* c : checkpoints) {
+            rests.push_back({c->transform()->position().x + kAtCheck, "a restart at " + ObjectPath(c->gameObject())});
+        }
+        for (const PistaTutorial* hint : ComponentsOf<PistaTutorial>(all)) {
+            const Collider2D* zone = hint->GetComponent<Collider2D>();
+            if (hint->isOpen && zone) rests.push_back({zone->bounds().max().x + kRollOn, "the stop at " + ObjectPath(hint->gameObject())});
+        }
+        for (const DragableItem* piece : ComponentsOf<DragableItem>(all)) {
+            const Collider2D* shape = piece->GetComponent<Collider2D>();
+            if (!shape) continue;
+            const float x = piece->transform()->position().x;
+            const Rest* nearest = nullptr;
+            for (const Rest& r : rests) {
+                if (r.x < x && (!nearest || r.x > nearest->x)) nearest = &r;
+            }
+            const float edge = shape->bounds().min().x;
+            if (nearest && edge <= nearest->x + kReach + kMargin) {
+                Report(name, piece->gameObject(),
+                       "piece's near edge at x=" + Number(edge) + " is out of the tractor's reach from " + nearest->what +
+                           " (x=" + Number(nearest->x) + "); it must lie beyond x=" + Number(nearest->x + kReach + kMargin));
             }
         }
     }

@@ -187,6 +187,7 @@ void CameraControllerTrack::Update() {
 
 void CameraControllerTrack::DrivingView(GameManager& level, const Camera&, const PointerRay& ray) {
     level.moveBack = false;
+    level.backUp = false;
     if (level.HUDobjeto) level.HUDobjeto->SetActive(false);
     const float left = level.startPoint->position().x - cameraOffsetLimitXLeft;
     const Vector3 free = _vmFree->transform()->position();
@@ -284,8 +285,10 @@ void CameraControllerTrack::PanStep() {
 }
 
 void CameraControllerTrack::HoldPiece(GameManager& level, DragableItem& piece) {
+    // A piece the tractor stands too close to comes within reach only when the tractor
+    // backs up: the notice says so (moving the piece would not help).
     if (!piece.canMove) {
-        level.moveBack = true;
+        level.backUp = true;
         piece.Drag = false;
         return;
     }
@@ -308,6 +311,7 @@ void CameraControllerTrack::HoldPiece(GameManager& level, DragableItem& piece) {
 
 void CameraControllerTrack::ReleasePiece(GameManager& level, DragableItem& piece) {
     piece.Drag = false;
+    level.backUp = false;
     level.LockAll();
     if (!piece.overlaping) {
         piece.SetMatNormal();

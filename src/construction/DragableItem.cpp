@@ -428,7 +428,17 @@ void DragableItem::ResetPositionAndRotation() {
     if (MoveHistory* history = MoveHistory::Instance.get()) history->Forget(*this);
 }
 
+// A restart at a checkpoint leaves the pieces where the last run left them, but one the
+// restarted tractor now stands too close to (dragged back to its stretch's start, pushed
+// there by the vehicle, or behind it) could never be picked up again before a restart from
+// the start: it goes back to where the level put it, which lies within the tractor's reach.
+// `posX` is not needed: the reach is measured from the tractor itself.
 void DragableItem::ResetPositionAndRotationByPos(float /*posX*/) {
+    ComputeReach();
+    if (!canMove && levelStartingPosition.x > ReferencePoint().x) {
+        ResetPositionAndRotation();
+        return;
+    }
     overlaping = false;
     canMove = true;
     _rb->SetVelocity({});

@@ -24,7 +24,10 @@
 //     conflict look, stays a trigger after a rotation, and keeps the level
 //     locked; once free it turns solid and normal and frees the level;
 //   - settling: after GameManager::UnclokAll its drag starts at 10000 and
-//     falls by 600 a step to 0.
+//     falls by 600 a step to 0;
+//   - restarts: from the start it goes back to its start pose; at a checkpoint
+//     it stays where it is, unless the restarted tractor cannot reach it and its
+//     start pose lies ahead of the tractor: then it goes back there too.
 //
 // Looks: normal (the "DefaultMat/DefaultMat" material tinted with `colornum`
 // through "_Color", a copy of its own), conflict (`matRed`) and limit

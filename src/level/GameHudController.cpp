@@ -52,6 +52,7 @@ void GameHudController::Describe(Schema<GameHudController>& s) {
     s.Field("pauseHud", &GameHudController::pauseHud);
     s.Field("freehint", &GameHudController::freehint);
     s.Field("notificacionFallo", &GameHudController::notificacionFallo);
+    s.Field("backUpNotice", &GameHudController::backUpNotice);
     s.Field("hintButton", &GameHudController::hintButton);
     s.Field("adTag", &GameHudController::adTag);
     s.Field("hintZona", &GameHudController::hintZona);
@@ -157,6 +158,7 @@ void GameHudController::Update() {
         Show(checkPointDone[i], static_cast<int>(i) < gm->checkPointnum);
     }
     Show(notificacionFallo, gm->moveBack);
+    Show(backUpNotice, gm->backUp);
 }
 
 void GameHudController::UpdateTimers() {

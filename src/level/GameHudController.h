@@ -2,8 +2,9 @@
 // The level's on-screen display: level number and the character's face, the
 // cargo gauge (cargo aboard against the full cargo, with the failure zone of
 // the required share at its start), one timer per stretch when the level has a
-// time limit, the marks of the checkpoints reached, the warning while a piece
-// is held too close to the start, the pause panel with its restart and menu
+// time limit, the marks of the checkpoints reached, the warnings while a piece
+// is held at the keep-out before the tractor (move it on) or pressed out of the
+// tractor's reach (back the tractor up), the pause panel with its restart and menu
 // buttons, and the hint button.
 //
 // It reads the level controller (GameManager) and the current quest every
@@ -49,7 +50,8 @@ private:
     bool freehint = true;                  // the next hint is free
 
 public:
-    Ref<GameObject> notificacionFallo;     // the warning while the dragged piece is too close to the start
+    Ref<GameObject> notificacionFallo;     // the warning while the dragged piece is held at the keep-out
+    Ref<GameObject> backUpNotice;          // the warning while a piece out of the tractor's reach is pressed
     Ref<Button> hintButton;                // the hint button
     Ref<GameObject> adTag;                 // the video marker on the hint button
     Ref<GameObject> hintZona;              // the hint panel

@@ -85,6 +85,7 @@ void GameManager::Describe(Schema<GameManager>& s) {
     s.Field("humoObjeto", &G::humoObjeto);
     s.Field("ass", &G::ass);
     s.Field("moveBack", &G::moveBack);
+    s.Field("backUp", &G::backUp);
     s.Field("victoryMus", &G::victoryMus);
     s.Field("soundPocotiempo", &G::soundPocotiempo);
     s.Field("fromCheck", &G::fromCheck);
@@ -428,8 +429,11 @@ void GameManager::ResetToInitialPoint() {
     if (carInput) carInput->UnlockPedals();
     SwapIn(initialClone, Restart::Initial);
     checkPointnum = 0;
+    // "Try again" before any checkpoint keeps the pieces as the run left them, as a
+    // checkpoint restart does: only those the tractor cannot reach go back.
     if (fromCheck) {
         fromCheck = false;
+        Invoke("ResetByPos", 0.1f);
     } else {
         Invoke("ResetPiezas", 0.1f);
     }

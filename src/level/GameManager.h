@@ -90,7 +90,8 @@ public:
     Ref<GameObject> particulasInst;       // kept for content
     Ref<GameObject> humoObjeto;           // the smoke-puff template "Particles/HumoObjeto"
     Ref<AudioSource> ass;                 // the looping ambience
-    bool moveBack = false;                // the dragged piece is held too close to the start
+    bool moveBack = false;                // the dragged piece is held at the keep-out before the tractor
+    bool backUp = false;                  // the pressed piece lies out of the tractor's reach: back the tractor up
 
 private:
     Ref<AudioSource> victoryMus;          // the victory music

@@ -75,7 +75,8 @@ TEST_F(LevelCamera, PicksDragsAndLetsGoOfAPiece) {
     EXPECT_FALSE(Level().HUDobjeto->activeSelf()) << "hidden 1.5 s after the last piece activity";
 }
 
-TEST_F(LevelCamera, APieceOutOfReachTurnsRedAndRaisesMoveBack) {
+// Moving the piece would not help: the notice asks to back the tractor up, not to move the piece on.
+TEST_F(LevelCamera, APieceOutOfReachTurnsRedAndAsksToBackTheTractorUp) {
     Load("Track");
     Build();
     DragableItem& piece = Piece("Zone/0");
@@ -84,9 +85,11 @@ TEST_F(LevelCamera, APieceOutOfReachTurnsRedAndRaisesMoveBack) {
     ASSERT_FALSE(piece.canMove);
     Press(ScreenOf({3, 4}), 3);
     EXPECT_TRUE(piece.meshTarget->sharedMaterial() == piece.matRed);
-    EXPECT_TRUE(Level().moveBack);
+    EXPECT_TRUE(Level().backUp);
+    EXPECT_FALSE(Level().moveBack);
     EXPECT_FALSE(piece.Drag);
     Release(2);
+    EXPECT_FALSE(Level().backUp) << "the notice goes with the finger";
     EXPECT_FALSE(piece.meshTarget->sharedMaterial() == piece.matRed) << "normal again on release";
     EXPECT_FALSE(Frozen(piece));
 }

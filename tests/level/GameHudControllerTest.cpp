@@ -65,13 +65,18 @@ TEST_F(GameHudControllerTest, TheGaugeFollowsTheCargoAboardAndTheWarningFollowsT
     Frames(1);
     EXPECT_FLOAT_EQ(Hud().zonaAcierto->fillAmount, 6.f / 8.f);
 
-    EXPECT_FALSE(Shown("HUD/MoveBack"));
-    Gm().moveBack = true;
-    Frames(1);
-    EXPECT_TRUE(Shown("HUD/MoveBack"));
-    Gm().moveBack = false;
-    Frames(1);
-    EXPECT_FALSE(Shown("HUD/MoveBack"));
+    // Each warning follows its own flag: move the piece on, or back the tractor up.
+    for (auto [flag, notice] : {std::pair{&GameManager::moveBack, "HUD/MoveBack"}, std::pair{&GameManager::backUp, "HUD/BackUp"}}) {
+        SCOPED_TRACE(notice);
+        EXPECT_FALSE(Shown(notice));
+        Gm().*flag = true;
+        Frames(1);
+        EXPECT_TRUE(Shown(notice));
+        EXPECT_FALSE(Shown(flag == &GameManager::moveBack ? "HUD/BackUp" : "HUD/MoveBack")) << "one warning at a time";
+        Gm().*flag = false;
+        Frames(1);
+        EXPECT_FALSE(Shown(notice));
+    }
 }
 
 TEST_F(GameHudControllerTest, OneTimerPerStretchShowsTheTimeLeftAndMarksFollowTheCheckpoints) {

@@ -43,7 +43,7 @@ protected:
         GameObject* managers = Object::Instantiate(SceneManager::LoadPrefab("Managers/GeneralManager"));
         general = managers->GetComponent<GeneralManager>();
         general->levelTableFile = LevelFixtureDir() + "/Levels.csv";
-        general->implementedScenes = {"TrackGentle", "TrackTipOver", "TrackBumpy", "TrackTimed", "TrackFlat", "TrackRoof", "TrackWest", "TrackTwoWagons"};
+        general->implementedScenes = {"TrackGentle", "TrackTipOver", "TrackBumpy", "TrackTimed", "TrackFlat", "TrackRoof", "TrackWest", "TrackTwoWagons", "TrackPieces"};
         Frames(1);
         general->OpenQuest(id);
         Frames(1);

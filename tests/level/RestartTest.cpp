@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "LevelTest.h"
+#include "construction/DragableItem.h"
 #include "level/CargamentItem.h"
 #include "level/CheckPointTrigger.h"
 #include "platform/physics/Collider2D.h"
@@ -166,4 +167,45 @@ TEST_F(Restart, TheLowTimeWarningSoundsOncePerStretchAndNoLimitMeansNoTimeFailur
     Gm().ResetToInitialPoint();
     RunUntil(countWarnings, 3, 0);
     EXPECT_EQ(warnings, 2) << "again after a restart";
+}
+
+// A restart that keeps the pieces where the run left them (at a checkpoint, or "try again"
+// before any) puts back at its start only a piece the restarted tractor cannot reach: one
+// left beside it could never be picked up again. TrackPieces: First lies at 9 in the first
+// stretch, Near at 34 and Far at 44 beyond the second checkpoint (24).
+TEST_F(Restart, KeepingThePiecesPutsBackOnlyThoseTheTractorCannotReach) {
+    struct Case {
+        const char* what;
+        int checkpoints;      // driven through before the restart
+        const char* stranded;  // left within 3 units ahead of where the tractor restarts
+        const char* moved;     // moved on, still within reach
+    };
+    const Case cases[] = {
+        {"at the second checkpoint", 2, "Near", "Far"},
+        {"before any checkpoint", 0, "First", "Far"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        OpenQuest("TrackPieces");
+        auto piece = [](const char* name) {
+            Transform* found = Gm().ZonaConstrucciones->transform()->Find(name);
+            return found ? found->gameObject()->GetComponent<DragableItem>() : nullptr;
+        };
+        ASSERT_TRUE(piece(c.stranded) && piece(c.moved)) << "the track's pieces";
+        const Vector3 start = piece(c.stranded)->transform()->position();
+        if (c.checkpoints > 0) DriveThroughCheckpoints(c.checkpoints);
+        Drive(1, 0);
+        Gm().ResetToCheckpoint();
+        const float restartX = CarX();
+        // As the last run left them, before the restart settles the pieces 0.1 s later.
+        piece(c.stranded)->_rb->SetPosition({restartX + 3.5f, 0.2f});  // near edge 2 units ahead
+        piece(c.moved)->_rb->SetPosition({50, 0.2f});
+        Drive(0.5f, 0);
+        ASSERT_EQ(Gm().checkPointnum, c.checkpoints);
+        EXPECT_NEAR(piece(c.stranded)->transform()->position().x, start.x, 0.05f) << "put back where the level put it";
+        EXPECT_TRUE(piece(c.stranded)->canMove);
+        EXPECT_NEAR(piece(c.moved)->transform()->position().x, 50, 0.3f) << "a piece within reach stays";
+    }
 }

@@ -76,6 +76,13 @@ struct BrokenCase {
     int problems = 1;
 };
 
+// The fixture's plank given a 3-unit outline, so that its near edge can be measured.
+json& BoxedPlank(ContentFixture& f) {
+    json& plank = f.Child("ZonaConst", 0);
+    plank["components"].push_back(json{{"type", "BoxCollider2D"}, {"size", {3, 0.3}}});
+    return plank;
+}
+
 TEST(CheckContentTool, ReportsEachKindOfProblemWithItsPlace) {
     const std::string scene = "scenes/Ridge.json: ";
     const std::vector<BrokenCase> cases = {
@@ -141,6 +148,23 @@ TEST(CheckContentTool, ReportsEachKindOfProblemWithItsPlace) {
          "resources/Level/Levels.csv:3: quest Later has no scene"},
         {"piece beyond the end", [](ContentFixture& f) { f.Child("ZonaConst", 0)["position"] = {75, 1, 0}; },
          scene + "ZonaConst/Plank: piece at x=75 lies outside every stretch (start x=0, end x=60)"},
+        {"piece beside the tractor's start",
+         [](ContentFixture& f) { BoxedPlank(f)["position"] = {4, 1, 0}; },
+         scene + "ZonaConst/Plank: piece's near edge at x=2.5 is out of the tractor's reach from the tractor's start (x=0)"},
+        {"piece beside a restart",
+         [](ContentFixture& f) { BoxedPlank(f)["position"] = {32, 1, 0}; },
+         scene + "ZonaConst/Plank: piece's near edge at x=30.5 is out of the tractor's reach from a restart at "
+                 "Checkpoints/Check0 (x=29); it must lie beyond x=33"},
+        {"piece at a hint's stop",
+         [](ContentFixture& f) {
+             BoxedPlank(f);
+             f.Root("Goal")["children"] = json::array({json{
+                 {"name", "Hint"},
+                 {"position", {-44, 0, 0}},
+                 {"components", json::array({json{{"type", "BoxCollider2D"}, {"isTrigger", true}, {"size", {1, 5}}},
+                                             json{{"type", "PistaTutorial"}, {"isOpen", true}}})}}});
+         },
+         scene + "ZonaConst/Plank: piece's near edge at x=18.5 is out of the tractor's reach from the stop at Goal/Hint (x=16.5)"},
         {"piece outside the zone",
          [](ContentFixture& f) {
              json piece = f.Child("ZonaConst", 0);
