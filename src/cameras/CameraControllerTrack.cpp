@@ -1,7 +1,11 @@
 #include "cameras/CameraControllerTrack.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "audio/AudioList.h"
 #include "audio/AudioManager.h"
+#include "cameras/BuildingFrame.h"
 #include "cameras/CameraTools.h"
 #include "cameras/VectorSmoothDamp.h"
 #include "construction/DragableItem.h"
@@ -20,6 +24,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/VirtualCamera.h"
 #include "platform/scene/ProjectSettings.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/schema/Schema.h"
 #include "vehicle/CarController.h"
 #include "vehicle/CarInput.h"
@@ -31,6 +36,8 @@ constexpr float kEdgeSmoothing = 0.5f;
 constexpr float kEdgeStep = 10;
 constexpr float kHudDepth = 0.5f;
 constexpr float kPickHudShare = 0.01f;
+// The pedals stay usable in the building view but step back from the pieces.
+constexpr float kDimmedPedals = 0.45f;
 
 void PlayClip(const std::shared_ptr<AudioClip> AudioList::*clip, const float AudioList::*volume) {
     AudioManager* manager = AudioManager::Instance.get();
@@ -138,17 +145,68 @@ void CameraControllerTrack::Start() {
     rayCastLimitador->SetLocalPosition(rayCastLimitadorStartingPos);
     StartDZ();
     maxDistanceY = 20;
+    sceneDepth_ = TrackDepth() - _vmFree->transform()->position().z;
 }
 
 // ---------------------------------------------------------------- helpers
 
 float CameraControllerTrack::ProbeHeight() {
     const Vector3 origin = rayCastLimitador->position();
-    const RaycastHit2D hit = Physics2D::Raycast(origin.xy(), {0, -1}, Physics2D::Infinity, rayCastLimiterLayer);
+    // The highest ground at the view and a quarter of its width to either side:
+    // a gap under the view never drops it so low that sky shows under the track.
+    const float reach = panSpeed / 4;
+    bool found = false;
+    float ground = 0;
+    for (const float dx : {0.f, -reach, reach}) {
+        const RaycastHit2D hit =
+            Physics2D::Raycast({origin.x + dx, origin.y}, {0, -1}, Physics2D::Infinity, rayCastLimiterLayer);
+        if (!hit) continue;
+        // A piece under the view: the view keeps its height.
+        if (hit.collider->gameObject()->CompareTag("DraggableItem")) {
+            if (dx == 0) return lastPosCameraPosY_;
+            continue;
+        }
+        ground = found ? std::max(ground, hit.point.y) : hit.point.y;
+        found = true;
+    }
     // No ground below: the view keeps its height.
-    if (!hit || hit.collider->gameObject()->CompareTag("DraggableItem")) return lastPosCameraPosY_;
-    lastPosCameraPosY_ = hit.point.y + maxDistanceY;
+    if (!found) return lastPosCameraPosY_;
+    lastPosCameraPosY_ = ground + maxDistanceY * nearness_;
     return lastPosCameraPosY_;
+}
+
+float CameraControllerTrack::TrackDepth() const {
+    return zonaConstrucciones ? zonaConstrucciones->transform()->position().z : 0.f;
+}
+
+float CameraControllerTrack::FreeDepth() const { return TrackDepth() - sceneDepth_ * nearness_; }
+
+void CameraControllerTrack::Frame(const Camera& camera) {
+    if (shortestPiece_ < 0) shortestPiece_ = BuildingFrame::ShortestPiece(zonaConstrucciones.get());
+    const float distance = std::sqrt(maxDistanceY * maxDistanceY + sceneDepth_ * sceneDepth_);
+    nearness_ = BuildingFrame::Nearness(shortestPiece_, distance, camera);
+    panSpeed = BuildingFrame::WidthAt(distance * nearness_, camera);
+}
+
+void CameraControllerTrack::OpenBuildingView(const Camera& camera) {
+    Frame(camera);
+    // The building view opens over the stretch the driving view showed.
+    const float x = WithinXBounds(_vmGame->transform()->position().x);
+    _vmFree->transform()->SetPosition({x, ProbeHeight(), FreeDepth()});
+    _vmGame->SetEnabled(false);
+    _vmFree->SetEnabled(true);
+    inGame = false;
+}
+
+void CameraControllerTrack::OpenDrivingView() {
+    inGame = true;
+    _vmGame->SetEnabled(true);
+    _vmFree->SetEnabled(false);
+}
+
+void CameraControllerTrack::DimPedals(const GameManager& level) const {
+    if (!level.carInput) return;
+    if (auto* group = level.carInput->GetComponent<CanvasGroup>()) group->alpha = inGame ? 1.f : kDimmedPedals;
 }
 
 float CameraControllerTrack::WithinXBounds(float x) const {
@@ -181,11 +239,12 @@ void CameraControllerTrack::Update() {
     if (gameEnded) return;
     // An ad in front of the level takes every press, none reaches the track.
     if (AdPlaceholder::IsAnyOpen()) return;
+    DimPedals(*level);
     if (inGame) DrivingView(*level, *camera, ray);
     else BuildingView(*level, *camera, ray);
 }
 
-void CameraControllerTrack::DrivingView(GameManager& level, const Camera&, const PointerRay& ray) {
+void CameraControllerTrack::DrivingView(GameManager& level, const Camera& camera, const PointerRay& ray) {
     level.moveBack = false;
     level.backUp = false;
     if (level.HUDobjeto) level.HUDobjeto->SetActive(false);
@@ -197,9 +256,7 @@ void CameraControllerTrack::DrivingView(GameManager& level, const Camera&, const
     RaycastHit hit;
     if (ray.Cast(level.layerMaskCol, hit, CameraTools::kPointerRayLength) && level.carController &&
         level.carController->HoriTemp == 0) {
-        _vmGame->SetEnabled(false);
-        _vmFree->SetEnabled(true);
-        inGame = false;
+        OpenBuildingView(camera);
     }
 }
 
@@ -209,10 +266,17 @@ void CameraControllerTrack::BuildingView(GameManager& level, const Camera& camer
         level.HUDobjeto->transform()->SetPosition(camera.ScreenToWorldPoint({s.x, s.y, kHudDepth}));
     }
     if (rotating) return;
+    Frame(camera);
     const bool held = Input::GetMouseButton(0);
     GameObject* touched = touchedObject.get();
     DragableItem* piece = touched ? touched->GetComponent<DragableItem>() : nullptr;
     if (touched && !piece) touchedObject = touched = nullptr;
+    // A pedal pressed by key leaves the building view as the on-screen pedal does.
+    if (!touched && !bDragging && level.carController && level.carController->HoriTemp != 0 && level.carInput &&
+        !level.carInput->locked) {
+        OpenDrivingView();
+        return;
+    }
     if (held && !touched) {
         Press(level, ray);
     } else if (held) {
@@ -233,11 +297,7 @@ void CameraControllerTrack::Press(GameManager& level, const PointerRay& ray) {
         GameObject* ui = CameraTools::UIUnder(ray, pointer, level.layerUI);
         if (ui && ui->GetComponentInParent<WheelScroll>() && CameraTools::PieceUnder(ray, level.layerObjetos)) ui = nullptr;
         if (ui) {
-            if (ui->CompareTag("GasBrake") && level.carInput && !level.carInput->locked) {
-                inGame = true;
-                _vmGame->SetEnabled(true);
-                _vmFree->SetEnabled(false);
-            }
+            if (ui->CompareTag("GasBrake") && level.carInput && !level.carInput->locked) OpenDrivingView();
             return;
         }
     }
@@ -279,7 +339,7 @@ void CameraControllerTrack::PanStep() {
     const Vector3 delta = viewport - panOrigin;
     const float y = ProbeHeight();
     const Vector3 free = _vmFree->transform()->position();
-    const Vector3 target{WithinXBounds(oldPos.x - delta.x * panSpeed), y, free.z};
+    const Vector3 target{WithinXBounds(oldPos.x - delta.x * panSpeed), y, FreeDepth()};
     _vmFree->transform()->SetPosition(
         SmoothDamp(free, target, smoothSpeedRay, CameraTools::kPanSmoothing, Time::deltaTime()));
 }
@@ -296,15 +356,14 @@ void CameraControllerTrack::HoldPiece(GameManager& level, DragableItem& piece) {
     ShowPieceHud(level, piece);
     startTimeHudDisable = Time::time();
     const Vector3 free = _vmFree->transform()->position();
-    float x = free.x, z = free.z;
+    float x = free.x;
+    const float z = FreeDepth();
     const float y = ProbeHeight();
     const float pointerX = Input::mousePosition().x;
     const float width = static_cast<float>(Screen::width());
     if (pointerX > 0.8f * width || pointerX < 0.2f * width) {
         const float step = pointerX > 0.8f * width ? kEdgeStep : -kEdgeStep;
-        const Vector3 s = SmoothDamp(free, {x + step, free.y, z}, velocity, kEdgeSmoothing, Time::deltaTime());
-        x = s.x;
-        z = s.z;
+        x = SmoothDamp(free, {x + step, free.y, free.z}, velocity, kEdgeSmoothing, Time::deltaTime()).x;
     }
     _vmFree->transform()->SetPosition({WithinXBounds(x), y, z});
 }

@@ -9,6 +9,15 @@
 // on the pedals ("GasBrake") switches back. The piece HUD stays beside the
 // last touched piece and hides after 1.5 s without piece activity.
 //
+// The building view comes nearer than the scene places it, at the scene's
+// angle, until the shortest piece of the level spans a finger (BuildingFrame);
+// a pan moves it by the width of track it shows per screen width of pointer
+// travel (panSpeed follows that width), so the track stays under the finger.
+// Its height follows the highest ground the probe finds at the view and a
+// quarter of the view's width to either side, so a gap under the view never
+// drops it. It opens where the driving view was, and a pressed pedal (the
+// on-screen one or a key) leaves it; the pedals are dimmed while it shows.
+//
 // The free view's x stays within [startPoint.x - cameraOffsetLimitXLeft,
 // endPoint.x + cameraOffsetLimitXRight]. Pointer positions are pixels,
 // viewport values 0..1, times game seconds. Once GameManager::gameEnded is
@@ -51,7 +60,7 @@ private:
     Vector3 panOrigin;  // the pointer in viewport units when the pan began
 
 public:
-    float panSpeed = 10;          // world units per screen width of pointer travel
+    float panSpeed = 10;          // world units per screen width of pointer travel (the track's width in view)
     Ref<VirtualCamera> _vmGame;   // the driving view
     Ref<VirtualCamera> _vmFree;   // the building view
 
@@ -110,6 +119,12 @@ public:
 
 private:
     void DrivingView(GameManager& level, const Camera& camera, const PointerRay& ray);
+    void OpenBuildingView(const Camera& camera);
+    void OpenDrivingView();
+    void Frame(const Camera& camera);
+    float TrackDepth() const;
+    float FreeDepth() const;  // the building view's z, in front of the track
+    void DimPedals(const GameManager& level) const;
     void BuildingView(GameManager& level, const Camera& camera, const PointerRay& ray);
     void Press(GameManager& level, const PointerRay& ray);
     void PanStep();
@@ -120,4 +135,7 @@ private:
     void ShowPieceHud(GameManager& level, const DragableItem& piece);
 
     float lastPosCameraPosY_ = 0;
+    float shortestPiece_ = -1;  // of the level's pieces, measured on the first building frame
+    float sceneDepth_ = 0;      // how far in front of the track the scene put the free view
+    float nearness_ = 1;        // the share of the scene's distance the building view comes to
 };

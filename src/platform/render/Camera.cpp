@@ -24,6 +24,7 @@ void Camera::Describe(Schema<Camera>& s) {
     s.Field("nearClipPlane", &Camera::nearClipPlane);
     s.Field("farClipPlane", &Camera::farClipPlane);
     s.Field("backgroundColor", &Camera::backgroundColor);
+    s.Field("minAspect", &Camera::minAspect);
 }
 
 Camera* Camera::main() {
@@ -43,7 +44,11 @@ float Camera::aspect() const {
     return h > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(h) : 1.f;
 }
 
-float Camera::TanHalfFov() const { return std::tan(fieldOfView * Mathf::Deg2Rad / 2); }
+float Camera::TanHalfFov() const {
+    const float t = std::tan(fieldOfView * Mathf::Deg2Rad / 2);
+    const float a = aspect();
+    return minAspect > 0 && a < minAspect ? t * minAspect / a : t;
+}
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     const Vector3 c = transform()->rotation().inverse() * (world - transform()->position());
@@ -92,5 +97,6 @@ Matrix4x4 Camera::worldToCameraMatrix() const {
 }
 
 Matrix4x4 Camera::projectionMatrix() const {
-    return Matrix4x4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+    const float shown = 2 * std::atan(TanHalfFov()) * Mathf::Rad2Deg;
+    return Matrix4x4::Perspective(shown, aspect(), nearClipPlane, farClipPlane);
 }

@@ -7,6 +7,11 @@
 //
 // Every conversion is computed here from the pose and lens alone, so they are
 // exact with any drawing backend or none.
+//
+// With minAspect set, a screen narrower than that aspect widens the vertical
+// view instead of cutting the sides: the view is as wide as it would be at
+// minAspect, so a 4:3 screen shows what a 16:9 one shows and more above and
+// below. Wider screens keep the vertical field of view and see more sideways.
 #include "platform/math/Color.h"
 #include "platform/object/Component.h"
 #include "platform/math/Matrix4x4.h"
@@ -19,6 +24,7 @@ public:
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
     Color backgroundColor{0.49f, 0.71f, 0.87f, 1};
+    float minAspect = 0;  // width / height below which the view keeps its width (0: never)
 
     // The enabled camera tagged "MainCamera", else the first enabled one; null when none.
     static Camera* main();
@@ -26,6 +32,9 @@ public:
     int pixelWidth() const;
     int pixelHeight() const;
     float aspect() const;
+    // tan of half the vertical view actually shown: fieldOfView's, widened on
+    // a screen narrower than minAspect.
+    float TanHalfFov() const;
 
     Vector3 WorldToScreenPoint(Vector3 world) const;
     Vector3 WorldToViewportPoint(Vector3 world) const;
@@ -46,5 +55,4 @@ public:
 private:
     // A viewport point (z = distance) in camera space (x right, y up, z forward).
     Vector3 ViewportToCamera(Vector3 viewport) const;
-    float TanHalfFov() const;
 };

@@ -114,4 +114,33 @@ TEST_F(CameraTest, ScreenSizeComesFromTheSettingWithoutAWindow) {
     ExpectNear(c->WorldToScreenPoint({0, 0, 0}), {400, 300, 10}, 1e-4f, "centre of a 800 x 600 screen");
     Screen::SetSize(1280, 720);
 }
+
+// With minAspect 16:9, the corners of the 16:9 view at the origin plane stay on
+// the side edges of a 4:3 or 800 x 600 screen (it shows more above and below),
+// while a wider screen keeps the vertical view; the drawn projection agrees.
+TEST_F(CameraTest, MinAspectKeepsTheWidthOnNarrowerScreens) {
+    Camera* c = MakeCamera({0, 0, -10});
+    c->minAspect = 16.f / 9.f;
+    const float halfWidth = 10.264005f, halfHeight = 5.7735027f;  // the 16:9 view at distance 10, 60 degrees
+    const struct {
+        int w, h;
+        Vector3 world, screen;
+    } cases[] = {
+        {1024, 768, {halfWidth, 0, 0}, {1024, 384, 10}},
+        {800, 600, {-halfWidth, 0, 0}, {0, 300, 10}},
+        {1024, 768, {0, halfHeight, 0}, {512, 384 + 384 * 0.75f, 10}},
+        {2340, 1080, {0, halfHeight, 0}, {1170, 1080, 10}},
+        {1280, 720, {halfWidth, halfHeight, 0}, {1280, 720, 10}},
+    };
+    for (const auto& k : cases) {
+        Screen::SetSize(k.w, k.h);
+        const std::string where = std::to_string(k.w) + "x" + std::to_string(k.h);
+        ExpectNear(c->WorldToScreenPoint(k.world), k.screen, 1e-2f, where);
+        ExpectNear(c->ScreenToWorldPoint(k.screen), k.world, 1e-3f, where + ", back");
+        const Vector3 ndc = (c->projectionMatrix() * c->worldToCameraMatrix()).MultiplyPoint(k.world);
+        EXPECT_NEAR((ndc.x + 1) / 2 * k.w, k.screen.x, 1e-2f) << where << ", drawn";
+        EXPECT_NEAR((ndc.y + 1) / 2 * k.h, k.screen.y, 1e-2f) << where << ", drawn";
+    }
+    Screen::SetSize(1280, 720);
+}
 }  // namespace
