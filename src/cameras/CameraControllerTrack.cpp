@@ -239,9 +239,9 @@ void CameraControllerTrack::Update() {
     if (gameEnded) return;
     // An ad in front of the level takes every press, none reaches the track.
     if (AdPlaceholder::IsAnyOpen()) return;
-    DimPedals(*level);
     if (inGame) DrivingView(*level, *camera, ray);
     else BuildingView(*level, *camera, ray);
+    DimPedals(*level);
 }
 
 void CameraControllerTrack::DrivingView(GameManager& level, const Camera& camera, const PointerRay& ray) {

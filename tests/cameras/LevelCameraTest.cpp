@@ -4,9 +4,34 @@
 
 #include "CameraTest.h"
 #include "construction/PieceOutline.h"
-#include "platform/ads/AdPlaceholder.h"
+#include <cmath>
 
-class LevelCamera : public CameraTest {};
+#include "platform/ads/AdPlaceholder.h"
+#include "platform/physics/EdgeCollider2D.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/CanvasGroup.h"
+
+class LevelCamera : public CameraTest {
+protected:
+    // Where the ray through a screen point meets the track's plane (z = 0).
+    static Vector3 TrackUnder(Vector2 pixels) {
+        const Ray ray = Camera::main()->ScreenPointToRay({pixels.x, pixels.y, 0});
+        return ray.GetPoint(-ray.origin.z / ray.direction.z);
+    }
+    // How far the building view is from the track under it, and what share of
+    // the scene's own distance (20 up, 40 back) that is.
+    static float Distance() {
+        const Vector3 v = FreeView();
+        return std::sqrt(v.y * v.y + v.z * v.z);
+    }
+    static float Nearness() { return -FreeView().z / 40; }
+    // The building view moved over x, as a pan would leave it.
+    void LookAt(float x) {
+        const Vector3 v = FreeView();
+        Track()._vmFree->transform()->SetPosition({x, v.y, v.z});
+        Steps(2);
+    }
+};
 
 TEST_F(LevelCamera, TapOnTheTrackBuildsAndThePedalsDriveAgain) {
     Load("Track");
@@ -52,6 +77,7 @@ TEST_F(LevelCamera, PicksDragsAndLetsGoOfAPiece) {
     Build();
     DragableItem& piece = Piece("Zone/1");  // a plank at x = 20
     const Vector3 at = piece.transform()->position();
+    LookAt(at.x + 2);  // the plank and where it goes well inside the screen's edges
     Press(ScreenOf({at.x, at.y}), 2);  // the press, then the first frame of the hold
     EXPECT_TRUE(piece.Drag);
     EXPECT_EQ(Track().touchedObject.get(), piece.gameObject());
@@ -94,18 +120,23 @@ TEST_F(LevelCamera, APieceOutOfReachTurnsRedAndAsksToBackTheTractorUp) {
     EXPECT_FALSE(Frozen(piece));
 }
 
+// The point of the track under the finger when the pan began stays under it.
 TEST_F(LevelCamera, PanFollowsThePointerWithinTheLevelsBounds) {
     Load("Track");
     Build();
-    const float x0 = FreeView().x;
-    const Vector2 empty{640, 700};  // sky: no piece under it
+    Steps(10);
+    const Vector2 empty = ScreenOf({FreeView().x - 3, 0});  // the track, with no piece on it
+    const float x0 = TrackUnder(empty).x;
     Press(empty);
     EXPECT_TRUE(Track().bDragging);
     EXPECT_TRUE(Level().carInput->locked) << "no driving off while panning";
-    Input::MovePointer({640 - 128, 700});  // a tenth of the screen to the left
+    const Vector2 moved{empty.x - 256, empty.y};  // a fifth of the screen to the left
+    Input::MovePointer(moved);
     Steps(30);
-    EXPECT_NEAR(FreeView().x, x0 + 1, 0.05f) << "the scene follows the finger: 10 units per screen width";
-    EXPECT_NEAR(FreeView().y, 20, 0.05f) << "20 above the ground under the probe";
+    EXPECT_NEAR(TrackUnder(moved).x, x0, 0.1f) << "the track follows the finger";
+    EXPECT_NEAR(Track().panSpeed, 2 * Distance() * Camera::main()->TanHalfFov() * 16 / 9, 1e-3f)
+        << "a screen width of pointer travel is the width of track in view";
+    EXPECT_NEAR(FreeView().y, 20 * Nearness(), 0.05f) << "the scene's height above the ground, as near as the view came";
     Input::MovePointer({640 - 1280 * 8, 700});
     Steps(30);
     EXPECT_NEAR(FreeView().x, 60 + 10, 0.05f) << "at most 10 past the end";
@@ -115,6 +146,59 @@ TEST_F(LevelCamera, PanFollowsThePointerWithinTheLevelsBounds) {
     Release();
     EXPECT_FALSE(Track().bDragging);
     EXPECT_FALSE(Level().carInput->locked);
+}
+
+// The shortest piece spans a finger, 88 px of a 720 px tall screen and as much
+// of any other height; the view keeps the scene's angle and ground line.
+TEST_F(LevelCamera, TheBuildingViewComesNearUntilTheShortestPieceSpansAFinger) {
+    for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{800, 600}, std::pair{2340, 1080}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h);
+        Screen::SetSize(w, h);
+        Load("Track");
+        Build();
+        Steps(20);
+        const Vector3 at = Piece("Zone/1").transform()->position();  // a 3-unit plank
+        const float span = ScreenOf({at.x + 1.5f, at.y}).x - ScreenOf({at.x - 1.5f, at.y}).x;
+        EXPECT_GE(span, 88.f * h / 720 - 1);
+        EXPECT_LE(span, 88.f * h / 720 * 1.1f) << "no nearer than a finger needs";
+        const Vector3 view = FreeView();
+        EXPECT_NEAR((view.y - 0) / (0 - view.z), 20.f / 40.f, 1e-3f) << "the scene's angle onto the track";
+        engine->UnloadAllScenes();
+    }
+    Screen::SetSize(1280, 720);
+}
+
+// A gap under the view does not drop it: the view keeps the height of the ground about it.
+TEST_F(LevelCamera, AGapUnderTheViewDoesNotDropIt) {
+    Load("Track");
+    Build();
+    Steps(10);
+    const float high = FreeView().y;
+    const float x = Find("Main Camera/Probe")->transform()->position().x;
+    Find("Ground")->GetComponent<EdgeCollider2D>()->SetPoints(
+        {{-20, 0}, {x - 2, 0}, {x - 2, -6}, {x + 2, -6}, {x + 2, 0}, {100, 0}});
+    Steps(1);
+    Press({640, 700});
+    Input::MovePointer({641, 700});
+    Steps(20);
+    EXPECT_NEAR(FreeView().y, high, 0.05f) << "the ground beside the gap holds the view up";
+    Release();
+}
+
+TEST_F(LevelCamera, TheGasKeyLeavesTheBuildingViewAndThePedalsAreDimmedThere) {
+    Load("Track");
+    const CanvasGroup* pedals = Level().carInput->GetComponent<CanvasGroup>();
+    ASSERT_NE(pedals, nullptr);
+    EXPECT_FLOAT_EQ(pedals->alpha, 1);
+    Build();
+    EXPECT_LT(pedals->alpha, 0.6f) << "dimmed while building";
+    EXPECT_GT(pedals->alpha, 0.3f) << "but still there to press";
+    Input::PressKey(KeyCode::RightArrow);
+    Steps(2);
+    EXPECT_TRUE(Track().inGame) << "the gas key drives, as the pedal does";
+    EXPECT_FLOAT_EQ(pedals->alpha, 1);
+    Input::ReleaseKey(KeyCode::RightArrow);
+    Steps(1);
 }
 
 TEST_F(LevelCamera, HoldingAPieceNearTheEdgeScrollsTheView) {

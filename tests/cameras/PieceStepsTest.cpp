@@ -19,6 +19,8 @@ protected:
         Steps(1);
     }
     static float Angle(const DragableItem& p) { return GameManager::Clamp0360(p.transform()->eulerAngles().z); }
+    // How far apart two angles are, the short way round (359.9 and 0 are 0.1 apart).
+    static float Turn(float a, float b) { return std::remainder(a - b, 360.f); }
 };
 
 TEST_F(PieceSteps, RotateTurnsTheSelectedPieceThroughTheWheel) {
@@ -31,9 +33,9 @@ TEST_F(PieceSteps, RotateTurnsTheSelectedPieceThroughTheWheel) {
     for (const float angle : {30.f, -45.f, 90.f, 0.f}) {
         SCOPED_TRACE(testing::Message() << "turned to " << angle);
         Play(steps.Rotate(angle));
-        EXPECT_NEAR(Angle(piece), GameManager::Clamp0360(angle), 0.5f);
+        EXPECT_NEAR(Turn(Angle(piece), angle), 0, 0.5f);
         const WheelScroll* wheel = Find("PieceHud/Wheel")->GetComponent<WheelScroll>();
-        EXPECT_NEAR(GameManager::Clamp0360(wheel->angle), GameManager::Clamp0360(angle), 0.5f);
+        EXPECT_NEAR(Turn(wheel->angle, angle), 0, 0.5f);
         EXPECT_FALSE(wheel->isRotating) << "the wheel was let go";
         EXPECT_FALSE(Frozen(piece)) << "turned in the open, the level is freed again";
     }
