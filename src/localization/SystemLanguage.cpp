@@ -68,11 +68,10 @@ std::string Name() {
 }
 
 LanguageCode FromName(std::string_view englishName) {
-    constexpr std::array<std::pair<std::string_view, LanguageCode>, 4> kRules = {{
-        {"Spanish", LanguageCode::ES},
-        {"French", LanguageCode::FR},
-        {"Russian", LanguageCode::RU},
-        {"Portuguese", LanguageCode::PT},
+    constexpr std::array<std::pair<std::string_view, LanguageCode>, 7> kRules = {{
+        {"Spanish", LanguageCode::ES},    {"French", LanguageCode::FR}, {"Russian", LanguageCode::RU},
+        {"Portuguese", LanguageCode::PT}, {"Italian", LanguageCode::IT}, {"German", LanguageCode::DE},
+        {"Indonesian", LanguageCode::ID},
     }};
     for (const auto& [name, language] : kRules) {
         if (englishName.find(name) != std::string_view::npos) {
@@ -81,5 +80,7 @@ LanguageCode FromName(std::string_view englishName) {
     }
     return LanguageCode::EN;
 }
+
+LanguageCode OfDevice() { return FromName(Name()); }
 
 }  // namespace Texts::SystemLanguage

@@ -19,8 +19,13 @@ std::string Name();
 std::string NameFromLocale(std::string_view locale);
 
 // The game's languages by the device's: a name containing "Spanish",
-// "French", "Russian" or "Portuguese" (tested in that order) gives ES, FR, RU
-// or PT; every other language is played in English.
+// "French", "Russian", "Portuguese", "Italian", "German" or "Indonesian"
+// (tested in that order) gives ES, FR, RU, PT, IT, DE or ID; every other
+// language is played in English. The table ships all eight columns, so a
+// device in any of them gets its own.
 LanguageCode FromName(std::string_view englishName);
+
+// The game's language for this device: FromName(Name()).
+LanguageCode OfDevice();
 
 }  // namespace Texts::SystemLanguage

@@ -181,7 +181,7 @@ std::string Texts::FormatText(std::string_view text) {
     return formatted;
 }
 
-LanguageCode Texts::GetSystemLanguage() { return SystemLanguage::FromName(SystemLanguage::Name()); }
+LanguageCode Texts::GetSystemLanguage() { return SystemLanguage::OfDevice(); }
 
 std::vector<LanguageCode> Texts::Languages() const {
     std::vector<LanguageCode> languages;

@@ -3,6 +3,7 @@
 #include "menus/DisableSplash.h"
 #include "menus/FriendProgress.h"
 #include "menus/FriendQuestLog.h"
+#include "menus/LanguageList.h"
 #include "menus/LevelButton.h"
 #include "menus/MainMenuController.h"
 #include "menus/NotifQuest.h"
@@ -18,6 +19,7 @@ HAYRIDE_COMPONENT(MenuKeyboard);
 void MenuKeyboard::Describe(Schema<MenuKeyboard>& s) {
     s.Field("menu", &MenuKeyboard::menu);
     s.Field("settings", &MenuKeyboard::settings);
+    s.Field("languages", &MenuKeyboard::languages);
     s.Field("quitPrompt", &MenuKeyboard::quitPrompt);
 }
 
@@ -33,6 +35,10 @@ bool MenuKeyboard::Escape() {
     MainMenuController* m = menu.get();
     if (QuitPrompt* prompt = quitPrompt.get(); prompt && prompt->isOpen()) {
         prompt->Cancel();
+        return true;
+    }
+    if (LanguageList* list = languages.get(); list && list->IsOpen()) {
+        list->Close();
         return true;
     }
     if (SettingsController* panel = settings.get(); panel && Shown(panel->gameObject())) {

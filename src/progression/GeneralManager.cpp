@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "platform/core/Log.h"
+#include "localization/SystemLanguage.h"
 #include "platform/save/PlayerPrefs.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/schema/Schema.h"
@@ -58,6 +59,25 @@ void GeneralManager::Awake() {
     }
     Instance = this;
     DontDestroyOnLoad(gameObject());
+    language_ = LanguageAtLaunch();
+}
+
+// Before the scene's labels look their texts up, so the first frame already speaks it.
+Texts::LanguageCode GeneralManager::LanguageAtLaunch() {
+    if (!PlayerPrefs::HasKey(kLanguageKey)) return Texts::SystemLanguage::OfDevice();
+    const int stored = PlayerPrefs::GetInt(kLanguageKey);
+    for (Texts::LanguageCode language : Texts::kAllLanguages) {
+        if (static_cast<int>(language) == stored) return language;
+    }
+    Log::Warning("the stored language " + std::to_string(stored) +
+                 " is none of the game's; the device's language is used");
+    return Texts::SystemLanguage::OfDevice();
+}
+
+void GeneralManager::ChooseLanguage(Texts::LanguageCode language) {
+    language_ = language;
+    PlayerPrefs::SetInt(kLanguageKey, static_cast<int>(language));
+    PlayerPrefs::Save();
 }
 
 void GeneralManager::Start() {

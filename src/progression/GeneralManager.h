@@ -43,6 +43,7 @@ public:
     std::vector<std::shared_ptr<Sprite>> notifQuestSprite;       // face on a quest notification
     std::vector<std::shared_ptr<Sprite>> personajeColorHUD;      // face in the level HUD
     static inline Ref<GeneralManager> Instance;  // empty once the manager is gone
+    // The language in use: the player's stored choice, else the device's (set on creation).
     Texts::LanguageCode language_ = Texts::LanguageCode::EN;
     std::string PP_Sound() const;           // the sound setting's store key
 
@@ -69,6 +70,9 @@ public:
     void CompleteQuest();
     void OpenQuest(std::string questID);
     void FromSplash();
+    // The player's choice of language: in use from the next frame on, and stored so
+    // that it wins over the device's language at every later launch.
+    void ChooseLanguage(Texts::LanguageCode language);
 
     // The first catalogue record with this id, or null.
     Quest* FindQuest(const std::string& questID) const;
@@ -85,6 +89,7 @@ public:
     static void Describe(Schema<GeneralManager>& s);
 
 private:
+    static Texts::LanguageCode LanguageAtLaunch();
     std::optional<TextAsset> ReadLevelTable() const;
     void AddQuest(const LevelTable::Row& row, const std::string& source);
     bool PrerequisitesCompleted(const Quest& quest) const;

@@ -61,9 +61,9 @@ TEST_F(SystemLanguageTest, MapsTheDeviceLanguageToAGameLanguage) {
         {"ru_RU.UTF-8", "Russian", LanguageCode::RU},
         {"pt_BR.UTF-8", "Portuguese", LanguageCode::PT},
         {"pt-PT", "Portuguese", LanguageCode::PT},
-        {"de_DE@euro", "German", LanguageCode::EN},
-        {"it_IT.UTF-8", "Italian", LanguageCode::EN},
-        {"id_ID.UTF-8", "Indonesian", LanguageCode::EN},
+        {"de_DE@euro", "German", LanguageCode::DE},
+        {"it_IT.UTF-8", "Italian", LanguageCode::IT},
+        {"id_ID.UTF-8", "Indonesian", LanguageCode::ID},
         {"en_GB.UTF-8", "English", LanguageCode::EN},
         {"uk_UA.UTF-8", "Ukrainian", LanguageCode::EN},
         {"ja_JP.UTF-8", "Japanese", LanguageCode::EN},
@@ -93,7 +93,8 @@ TEST_F(SystemLanguageTest, FollowsTheLocaleVariablesInGettextOrder) {
         {nullptr, nullptr, nullptr, "pt_BR:en", LanguageCode::PT},
         {"C", "POSIX", "C.UTF-8", "ru:en", LanguageCode::RU},  // C and POSIX name no language
         {"C.UTF-8", nullptr, "es_ES.UTF-8", nullptr, LanguageCode::ES},
-        {"de_DE.UTF-8", nullptr, "es_ES.UTF-8", nullptr, LanguageCode::EN},
+        {"de_DE.UTF-8", nullptr, "es_ES.UTF-8", nullptr, LanguageCode::DE},
+        {"uk_UA.UTF-8", nullptr, "es_ES.UTF-8", nullptr, LanguageCode::EN},  // the first that names one wins
         {nullptr, nullptr, nullptr, nullptr, LanguageCode::EN},
     };
     for (const Case& c : cases) {
@@ -111,7 +112,9 @@ TEST(SystemLanguageRule, MatchesNamesByContainmentInItsOrder) {
     EXPECT_EQ(Texts::SystemLanguage::FromName("Spanish"), LanguageCode::ES);
     EXPECT_EQ(Texts::SystemLanguage::FromName("Brazilian Portuguese"), LanguageCode::PT);
     EXPECT_EQ(Texts::SystemLanguage::FromName("SpanishFrench"), LanguageCode::ES);
-    EXPECT_EQ(Texts::SystemLanguage::FromName("Italian"), LanguageCode::EN);
-    EXPECT_EQ(Texts::SystemLanguage::FromName("Indonesian"), LanguageCode::EN);
+    EXPECT_EQ(Texts::SystemLanguage::FromName("Italian"), LanguageCode::IT);
+    EXPECT_EQ(Texts::SystemLanguage::FromName("Swiss German"), LanguageCode::DE);
+    EXPECT_EQ(Texts::SystemLanguage::FromName("Indonesian"), LanguageCode::ID);
+    EXPECT_EQ(Texts::SystemLanguage::FromName("Ukrainian"), LanguageCode::EN);
     EXPECT_EQ(Texts::SystemLanguage::FromName("spanish"), LanguageCode::EN);
 }
