@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "LevelUiTest.h"
+#include "TextFit.h"
 #include "localization/GameTextsContainer.h"
 #include "localization/SetText.h"
 #include "localization/Texts.h"
@@ -15,10 +16,6 @@
 #include "platform/ui/RectTransform.h"
 
 namespace {
-constexpr int kSmallestText = 22;
-// Slack for rounding in the layout.
-constexpr float kSlack = 0.5f;
-
 // The keys a screen puts on a label at run time, beside the one the scene gives it.
 const std::map<std::string, std::vector<std::string>> kRunTimeKeys = {
     {"Victoria/Panel1/Message", {"f_0", "f_1", "f_2", "f_3"}},
@@ -41,20 +38,7 @@ TEST_F(TextFitTest, EveryLabelFitsItsBoxInEveryLanguage) {
             const std::string path = ObjectPath(widget->gameObject());
             std::vector<std::string> keys{widget->textCode};
             if (auto extra = kRunTimeKeys.find(path); extra != kRunTimeKeys.end()) keys = extra->second;
-            const Vector2 box = label->rectTransform()->rect().size();
-            for (const std::string& key : keys) {
-                for (int l = 0; l < 8; ++l) {
-                    const auto language = static_cast<Texts::LanguageCode>(l);
-                    label->text = table.GetText(language, key);
-                    ASSERT_EQ(label->text.find("Key Not Found"), std::string::npos) << key << " is in the text table";
-                    const TextBlock block = label->LayOut();
-                    SCOPED_TRACE(path + " " + key + " in language " + std::to_string(l) + ": \"" + label->text + "\"");
-                    EXPECT_GE(label->shownFontSize(), kSmallestText);
-                    EXPECT_LE(block.width, box.x + kSlack);
-                    EXPECT_LE(block.height, box.y + kSlack);
-                    ++checked;
-                }
-            }
+            checked += TextFit::ExpectKeysFit(*label, table, keys, path);
         }
     }
     EXPECT_GT(checked, 8 * 20) << "the screens' labels were all seen";
