@@ -5,6 +5,7 @@
 #include "platform/save/PlayerPrefs.h"
 #include "platform/schema/Schema.h"
 #include "platform/core/Time.h"
+#include "platform/core/WindowFocus.h"
 #include "progression/ProgressKeys.h"
 
 HAYRIDE_COMPONENT(AudioManager);
@@ -53,6 +54,7 @@ AudioSource* AudioManager::AddSource() {
 }
 
 void AudioManager::Update() {
+    FollowFocus();
     SweepFinished();
     if (changingMusic_) StepFade();
 }
@@ -70,7 +72,7 @@ void AudioManager::StepFade() {
     const float t = fadeTimeInSeconds_ > 0 ? (Time::time() - startTime_) / fadeTimeInSeconds_ : 1.f;
     AudioSource* music = musicSource_.get();
     // Always from 1 down to 0, whatever the track's own volume was.
-    if (volume_ && music) music->SetVolume(1 - std::clamp(t, 0.f, 1.f));
+    if (audible() && music) music->SetVolume(1 - std::clamp(t, 0.f, 1.f));
     if (t < 1) return;
     if (music) music->Stop();
     if (nextMusicClip_) {
@@ -167,13 +169,29 @@ void AudioManager::StopMusic(bool withFade) {
 }
 
 void AudioManager::MuteAll() {
+    muted_ = true;
     SetEffectVolumes(0, true);
     if (musicSource_) musicSource_->SetVolume(0);
 }
 
 void AudioManager::UnMuteAll() {
+    muted_ = false;
+    if (!focused_) return;  // the focus's return brings the sound back
     SetEffectVolumes(1, true);
     if (musicSource_) musicSource_->SetVolume(currentMusicVolume_);
+}
+
+void AudioManager::FollowFocus() {
+    if (WindowFocus::has() == focused_) return;
+    focused_ = WindowFocus::has();
+    if (!focused_) {
+        SetEffectVolumes(0, true);
+        if (musicSource_) musicSource_->SetVolume(0);
+        return;
+    }
+    if (muted_) return;
+    SetEffectVolumes(volume_ ? 1.f : 0.f, true);
+    if (musicSource_) musicSource_->SetVolume(Effective(currentMusicVolume_));
 }
 
 void AudioManager::ToggleVolume() {

@@ -6,6 +6,11 @@
 // sound started and is written to the progress store when the player toggles
 // it. The first live manager registers as Instance; a later one stays
 // unregistered and inert, and is not destroyed.
+//
+// While the game is out of the player's sight (WindowFocus: unfocused,
+// minimised, a hidden page) every sound is silent, one started meanwhile too;
+// when the focus comes back the sound returns, unless the pause screen has
+// muted it (MuteAll), which only its own UnMuteAll lifts.
 #include <memory>
 #include <vector>
 
@@ -41,6 +46,10 @@ public:
     // The sound setting, flipped and stored.
     void ToggleVolume();
     bool GetVolume() const { return volume_; }
+    // Whether a sound started now would be heard: sound on, not muted by the pause
+    // screen, the game in the player's sight. A sound that sets its own volume every
+    // frame (the engine loop) asks this.
+    bool audible() const { return volume_ && !muted_ && focused_; }
     void SetVolume(bool opt);
 
     // The music source (null on an unregistered manager), for the game's own checks.
@@ -56,7 +65,8 @@ public:
 
 private:
     bool IsMusicPlaying() const;
-    float Effective(float v) const { return volume_ ? v : 0.f; }
+    float Effective(float v) const { return volume_ && focused_ ? v : 0.f; }
+    void FollowFocus();
     AudioSource* AddSource();
     AudioSource* StartEffect(const std::shared_ptr<AudioClip>& clip, float playVolume, bool loop);
     void SweepFinished();
@@ -72,6 +82,8 @@ private:
     float fadeTimeInSeconds_ = 0.3f;
     float startTime_ = 0;
     bool volume_ = true;
+    bool muted_ = false;    // MuteAll until UnMuteAll
+    bool focused_ = true;   // the game was in the player's sight at the last frame
     float currentMusicVolume_ = 1;
     float nextMusicVolume_ = 1;
 };

@@ -5,7 +5,9 @@
 #include "level/GameManager.h"
 #include "level/PictureAt.h"
 #include "localization/SetText.h"
+#include "platform/ads/AdPlaceholder.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/Input.h"
 #include "platform/render/Sprite.h"
 #include "platform/schema/Schema.h"
 #include "platform/ui/Image.h"
@@ -37,6 +39,12 @@ void DefeatController::Describe(Schema<DefeatController>& s) {
 
 void DefeatController::Awake() { animator = GetComponent<Animator>(); }
 
+void DefeatController::OnEnable() { closing_ = false; }
+
+void DefeatController::Update() {
+    if (!closing_ && Input::GetKeyDown(KeyCode::Escape) && !AdPlaceholder::IsAnyOpen()) LoadMenuPrincipal();
+}
+
 void DefeatController::SetDefeatImage() {
     const GeneralManager* general = GeneralManager::Instance.get();
     if (!general || !general->_currentQuest || !image) return;
@@ -64,6 +72,7 @@ void DefeatController::SetDefeatType(int i) {
 }
 
 void DefeatController::Close() {
+    closing_ = true;
     if (animator) animator->SetTrigger("CloseTrigger");
 }
 

@@ -7,7 +7,8 @@
 // its closing animation (trigger "CloseTrigger"), whose last event calls
 // Disable. Besides the retry it offers the restart from the start and the
 // way back to the menu, so a run that went wrong early need not be replayed
-// from a late checkpoint.
+// from a late checkpoint. Escape is that way back (not while an ad is in front,
+// nor while the screen closes).
 #include <memory>
 #include <vector>
 
@@ -46,5 +47,10 @@ public:
     void LoadMenuPrincipal();
 
     void Awake() override;
+    void OnEnable() override;
+    void Update() override;
     static void Describe(Schema<DefeatController>& s);
+
+private:
+    bool closing_ = false;             // the closing animation runs
 };

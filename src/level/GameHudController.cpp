@@ -1,5 +1,6 @@
 #include "level/GameHudController.h"
 
+#include <algorithm>
 #include <charconv>
 #include <nlohmann/json.hpp>
 
@@ -9,6 +10,7 @@
 #include "level/PictureAt.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/core/WindowFocus.h"
 #include "platform/object/Transform.h"
 #include "platform/render/Sprite.h"
 #include "platform/schema/ComponentType.h"
@@ -56,6 +58,7 @@ void GameHudController::Describe(Schema<GameHudController>& s) {
     s.Field("hintButton", &GameHudController::hintButton);
     s.Field("adTag", &GameHudController::adTag);
     s.Field("hintZona", &GameHudController::hintZona);
+    s.Field("hintAsk", &GameHudController::hintAsk);
     s.Field("hintsprite", &GameHudController::hintsprite);
     s.Field("hintImage", &GameHudController::hintImage);
     s.Field("toggle", &GameHudController::toggle);
@@ -67,6 +70,8 @@ void GameHudController::Describe(Schema<GameHudController>& s) {
     s.Operation("ShowPista", &GameHudController::ShowPista);
     s.Operation("CloseHint", &GameHudController::CloseHint);
     s.Operation("RealRewardUser", &GameHudController::RealRewardUser);
+    s.Operation("WatchHintVideo", &GameHudController::WatchHintVideo);
+    s.Operation("CancelHintVideo", &GameHudController::CancelHintVideo);
 }
 
 std::string GameHudController::LevelNumber(const std::string& questId) {
@@ -145,9 +150,15 @@ void GameHudController::LoadHint() {
 void GameHudController::Update() {
     GameManager* gm = GameManager::Instance.get();
     if (!gm) return;
+    PauseOutOfSight();
     if (gm->tryLoadHint) LoadHint();
-    // Once the free hint is used, the button shows exactly while a rewarded video is loaded.
-    if (!freehint) Show(hintButton, RewardedVideoLoaded());
+    // Once the free hint is used, a stretch with a picture shows its button while its hint
+    // is open to the player or a rewarded video is loaded to pay for it.
+    if (!freehint) {
+        const bool given = HintGiven();
+        Show(hintButton, hintsprite && (given || RewardedVideoLoaded()));
+        Show(adTag, !given);
+    }
 
     const int full = FullCargo();
     if (zonaAcierto && gm->carController && full > 0) {
@@ -227,13 +238,42 @@ void GameHudController::PlayOnWith(void (GameManager::*operation)()) {
 void GameHudController::ShowPista() {
     Click();
     if (GameManager::Instance && GameManager::Instance->checkPointnum > 2) return;
-    if (freehint) {
+    if (freehint || HintGiven()) {
         RealRewardUser();
         return;
     }
-    // Later hints are paid with a rewarded video. The ad controller lives with the persistent
-    // managers; when the video has been watched to the end it calls GameManager.RealRewardUser.
+    // Later hints are paid with a rewarded video: ask first, with the game standing still.
+    if (hintAsk) {
+        Show(hintAsk, true);
+        Time::SetTimeScale(0);
+        return;
+    }
+    ShowRewardedVideo();
+}
+
+void GameHudController::WatchHintVideo() {
+    CloseHintAsk();
+    // The ad holds the game clock while it is up, so the video costs no stretch time.
+    ShowRewardedVideo();
+}
+
+void GameHudController::CancelHintVideo() { CloseHintAsk(); }
+
+void GameHudController::CloseHintAsk() {
+    Click();
+    Show(hintAsk, false);
+    Time::SetTimeScale(1);
+}
+
+void GameHudController::ShowRewardedVideo() {
+    // The ad controller lives with the persistent managers; when the video has been watched
+    // to the end it calls GameManager.RealRewardUser.
     if (GameObject* ads = GameObject::Find("Ads")) ads->SendMessage("ShowRewardBasedVideo");
+}
+
+bool GameHudController::HintGiven() const {
+    const int stretch = GameManager::Instance ? GameManager::Instance->checkPointnum : 0;
+    return std::find(hintsGiven_.begin(), hintsGiven_.end(), stretch) != hintsGiven_.end();
 }
 
 void GameHudController::RealRewardUser() {
@@ -243,11 +283,21 @@ void GameHudController::RealRewardUser() {
     Time::SetTimeScale(0);
     Show(hintZona, true);
     freehint = false;
+    if (!HintGiven()) hintsGiven_.push_back(GameManager::Instance ? GameManager::Instance->checkPointnum : 0);
 }
 
 void GameHudController::CloseHint() {
     Time::SetTimeScale(1);
     Show(hintZona, false);
-    Show(adTag, true);
+    Show(adTag, !HintGiven());
     freehint = false;
+}
+
+void GameHudController::PauseOutOfSight() {
+    // Only a running game: over an open hint or question the pause's resume would set the
+    // clock going under them (their sound is muted all the same while out of sight).
+    // Nor under an ad, which holds the clock: once it closes, the pause comes.
+    if (WindowFocus::has() || Time::timeScale() == 0 || Time::clockHeld()) return;
+    if (pauseHud && pauseHud->activeSelf()) return;
+    OpenPause();
 }

@@ -13,7 +13,14 @@
 // A hint is the picture "pistas/" + quest id + "-" + stretch number; the first
 // one of a level is free, every later one opens only when a rewarded video
 // pays out (the ad controller calls GameManager.RealRewardUser, which calls
-// RealRewardUser here).
+// RealRewardUser here). Before a video the bulb asks whether to watch one (the
+// game stands still while it asks); a stretch whose hint was given stays open
+// to the player: its bulb shows the hint again at once for as long as the level
+// lasts.
+//
+// When the game goes out of the player's sight (WindowFocus: the window loses
+// its focus or is minimised, the page is hidden) while the level runs, the
+// pause panel opens as its button opens it.
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,10 +62,12 @@ public:
     Ref<Button> hintButton;                // the hint button
     Ref<GameObject> adTag;                 // the video marker on the hint button
     Ref<GameObject> hintZona;              // the hint panel
+    Ref<GameObject> hintAsk;               // asks before a hint that costs a video
 
 private:
     std::shared_ptr<Sprite> hintsprite;    // the current stretch's hint picture, or none
     Ref<Component> adController_;          // found on first use
+    std::vector<int> hintsGiven_;          // the stretches whose hint has been shown
 
 public:
     Ref<Image> hintImage;                  // shows the hint picture inside the hint panel
@@ -72,6 +81,9 @@ public:
     void ShowPista();
     void CloseHint();
     void RealRewardUser();
+    // The ask's answers: watch the video (its reward opens the hint), or not now.
+    void WatchHintVideo();
+    void CancelHintVideo();
 
     // The level number a quest id stands for: its digits read as a number, plus one
     // (Level0 is level 1). Nothing when the id carries no such number.
@@ -92,6 +104,11 @@ private:
     static void Click();
     // Whether the ad controller has a rewarded video ready.
     bool RewardedVideoLoaded();
+    // Whether the current stretch's hint has been given already.
+    bool HintGiven() const;
+    void ShowRewardedVideo();
+    void CloseHintAsk();
+    void PauseOutOfSight();
     // Sound back, the game clock running, then the level controller's restart or exit.
     static void PlayOnWith(void (GameManager::*operation)());
 };

@@ -8,7 +8,9 @@
 #include "level/GameManager.h"
 #include "level/PictureAt.h"
 #include "localization/SetText.h"
+#include "platform/ads/AdPlaceholder.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/Input.h"
 #include "platform/object/Transform.h"
 #include "platform/save/PlayerPrefs.h"
 #include "platform/schema/Schema.h"
@@ -56,6 +58,15 @@ void VictoryController::Describe(Schema<VictoryController>& s) {
 }
 
 void VictoryController::Awake() { _anim = GetComponent<Animator>(); }
+
+void VictoryController::Update() {
+    if (!Input::GetKeyDown(KeyCode::Escape) || AdPlaceholder::IsAnyOpen()) return;
+    if (panel2 && panel2->activeSelf()) {
+        LoadMenuPrincipal();
+    } else {
+        GoNextPanel();
+    }
+}
 
 void VictoryController::SetVictory(int cargoType, int cargoLogrado) {
     if (textFelicitacion) {

@@ -6,7 +6,9 @@
 // more is a best friend: the animator's bool "isBff" plays the best-friend
 // variant and the trigger "nextPanel" opens a second panel instead of going
 // straight back to the menu. The animation calls PlayCorazonSound,
-// ShowParticle, EnableParticle and IfBFFGoNextPanel as events.
+// ShowParticle, EnableParticle and IfBFFGoNextPanel as events. Escape is the
+// screen's way on, as its green button: the second panel or the map (not
+// while an ad is in front).
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 
@@ -52,6 +54,7 @@ public:
     void EnableParticle();
 
     void Awake() override;
+    void Update() override;
     static void Describe(Schema<VictoryController>& s);
 
 private:

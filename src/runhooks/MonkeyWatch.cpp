@@ -67,6 +67,7 @@ std::string Format(const char* pattern, double a, double b, double c, double d) 
 
 void MonkeyWatch::BeforeFrame() {
     scaleBefore_ = Time::timeScale();
+    heldBefore_ = Time::clockHeld();
     timeBefore_ = Time::timeAsDouble();
 }
 
@@ -79,7 +80,9 @@ std::string MonkeyWatch::AfterFrame() {
 }
 
 std::string MonkeyWatch::CheckClock() {
-    if (scaleBefore_ == 1 && Time::timeScale() == 1 && Time::timeAsDouble() <= timeBefore_) {
+    // An ad in front holds the clock, for the frames it was up at their start.
+    const bool held = heldBefore_ || Time::clockHeld();
+    if (!held && scaleBefore_ == 1 && Time::timeScale() == 1 && Time::timeAsDouble() <= timeBefore_) {
         return "the game clock stood still in a frame with the time scale at 1";
     }
     stillFrames_ = Time::timeScale() == 0 && !SomethingResumes() ? stillFrames_ + 1 : 0;

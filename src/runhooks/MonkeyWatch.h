@@ -61,6 +61,7 @@ private:
     Piece& Track(DragableItem& item);
 
     float scaleBefore_ = 1;
+    bool heldBefore_ = false;  // the clock was held (an ad in front) as the frame began
     double timeBefore_ = 0;
     int stillFrames_ = 0;
     int lockedFrames_ = 0;

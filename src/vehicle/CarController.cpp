@@ -371,7 +371,8 @@ void CarController::UpdateEngineSound() {
     if (!EngineSoundS || !_rb) return;
     const float r = _rb->velocity().magnitude() / speed;
     EngineSoundS->SetPitch(minP + (maxP - minP) * r);
-    const bool soundOn = AudioManager::Instance && AudioManager::Instance->GetVolume();
+    // Silent, not merely quiet, behind the pause screen or with the game out of sight.
+    const bool soundOn = AudioManager::Instance && AudioManager::Instance->audible();
     const float top = AudioList::instance ? AudioList::instance->tractor_clip_vol : 1.f;
     EngineSoundS->SetVolume(soundOn ? 0.2f + (top - 0.2f) * std::min(r, 1.f) : 0.f);
 }

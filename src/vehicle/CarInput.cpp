@@ -115,14 +115,18 @@ void CarInput::UnlockPedals() {
     SetPedalAlpha(1);
 }
 
+// Escape pauses as the pause button does: every sound muted and the engine loop
+// stopped (it sets its own volume every frame), and back.
 void CarInput::Pause() {
     if (AudioManager::Instance) AudioManager::Instance->MuteAll();
+    if (carController) carController->StopCarSound();
     Time::SetTimeScale(0);
     if (PauseMenu) PauseMenu->SetActive(true);
 }
 
 void CarInput::ExitPause() {
     if (AudioManager::Instance) AudioManager::Instance->UnMuteAll();
+    if (carController) carController->ResumeCarSound();
     Time::SetTimeScale(1);
     if (PauseMenu) PauseMenu->SetActive(false);
 }

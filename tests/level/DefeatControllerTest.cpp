@@ -84,3 +84,29 @@ TEST_F(DefeatControllerTest, ARestartFromTheStartClosesTheScreenWithItsAnimation
     ASSERT_TRUE(RunUntil([] { return !Shown("Derrota"); }, 0.5f)) << "its last event hides the screen";
     EXPECT_EQ(Gm().checkPointnum, 0);
 }
+
+TEST_F(DefeatControllerTest, EscapeIsTheWayBackToTheMapButNotWhileTheScreenCloses) {
+    OpenTrack();
+    Gm().NotifyBroke(0, 1);
+    Frames(30);
+    Gm().ResetToInitialPoint();  // the screen plays its closing animation
+    ASSERT_TRUE(Shown("Derrota"));
+    Input::PressKey(KeyCode::Escape);
+    Input::ReleaseKey(KeyCode::Escape);
+    Frames(2);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Level41") << "a closing screen is no way out";
+    EXPECT_TRUE(Shown("HUD/Pause")) << "the level is back, and its Escape pauses it";
+    Input::PressKey(KeyCode::Escape);
+    Input::ReleaseKey(KeyCode::Escape);
+    Frames(2);
+    ASSERT_TRUE(RunUntil([] { return !Shown("Derrota"); }, 0.5f));
+    Frames(30);
+
+    Gm().NotifyBroke(0, 0);
+    Frames(30);
+    ASSERT_TRUE(Shown("Derrota"));
+    Input::PressKey(KeyCode::Escape);
+    Input::ReleaseKey(KeyCode::Escape);
+    Frames(2);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "MenuPrincipal") << "Escape leaves for the map";
+}

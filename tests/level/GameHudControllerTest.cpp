@@ -160,12 +160,20 @@ TEST_F(GameHudControllerTest, TheFirstHintIsFreeAndLaterOnesWaitForAVideo) {
     Tap({640 + 460, 360 - 16 + 280});  // the close button on the hint panel's corner
     EXPECT_FALSE(Shown("HUD/Hint"));
     EXPECT_EQ(Time::timeScale(), 1.f);
-    EXPECT_TRUE(At("HUD/HintButton/AdTag")->activeSelf()) << "from now on a hint costs a video";
     Frames(1);
-    EXPECT_FALSE(Shown("HUD/HintButton")) << "hidden while no rewarded video is loaded, though the stretch has a picture";
+    EXPECT_TRUE(Shown("HUD/HintButton")) << "the stretch's hint stays open to the player";
+    EXPECT_FALSE(At("HUD/HintButton/AdTag")->activeSelf());
 
+    Gm().checkPointnum = 1;  // on to the next stretch, which has a picture too
+    Gm().tryLoadHint = true;
+    Frames(1);
+    EXPECT_TRUE(At("HUD/HintButton/AdTag")->activeSelf()) << "from now on a new hint costs a video";
+    EXPECT_FALSE(Shown("HUD/HintButton")) << "hidden while no rewarded video is loaded, though the stretch has a picture";
     Hud().ShowPista();
     EXPECT_FALSE(Shown("HUD/Hint")) << "not free any more: nothing without a video";
+    EXPECT_TRUE(Shown("HUD/HintAsk")) << "the bulb asks before a video";
+    Hud().CancelHintVideo();
+    EXPECT_EQ(Time::timeScale(), 1.f);
     Gm().RealRewardUser();  // a video paid out
     EXPECT_TRUE(Shown("HUD/Hint"));
     EXPECT_EQ(Time::timeScale(), 0.f);

@@ -19,6 +19,11 @@ protected:
     static bool HeartFull(int slot) { return Shown("Victoria/Panel1/Hearts/Slot" + std::to_string(slot) + "/Full"); }
     static int NewHeartPlace() { return At("Victoria/Panel1/NewHeartRow/NewHeart")->transform()->GetSiblingIndex(); }
     static bool Bff() { return Get<Animator>("Victoria")->GetBool("isBff"); }
+    void Escape() {
+        Input::PressKey(KeyCode::Escape);
+        Input::ReleaseKey(KeyCode::Escape);
+        Frames(2);
+    }
 
     // Drives to the goal and waits for the screen (2 s after the goal).
     void Win() {
@@ -44,8 +49,7 @@ TEST_F(VictoryControllerTest, AFirstWinCompletesTheQuestWithAHeartAndGoesBackToT
     EXPECT_TRUE(Shown("Victoria/Panel1")) << "no second panel for a friend under ten hearts";
     EXPECT_FALSE(Shown("Victoria/Panel2"));
 
-    Victory().GoNextPanel();
-    Frames(1);
+    Escape();  // the screen's way on, as its green button
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "MenuPrincipal") << "straight back to the menu";
 }
 
@@ -73,6 +77,8 @@ TEST_F(VictoryControllerTest, TheTenthHeartMakesABestFriendWithASecondPanel) {
     const std::string state = Get<Animator>("Victoria")->currentState();
     EXPECT_EQ(state.rfind("Panel2", 0), 0u) << "the second panel's animation plays, not " << state;
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Level41") << "still on the level";
+    Escape();
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "MenuPrincipal") << "Escape leaves the second panel for the map";
 }
 
 TEST_F(VictoryControllerTest, WithoutTheProgressionManagerTheScreenEndsAsForABestFriend) {

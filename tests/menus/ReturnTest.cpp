@@ -3,6 +3,9 @@
 #include "menus/MenuFixture.h"
 
 #include "ads/Ads.h"
+#include "audio/AudioList.h"
+#include "audio/AudioManager.h"
+#include "platform/core/WindowFocus.h"
 #include "menus/NotifQuest.h"
 
 namespace {
@@ -66,6 +69,45 @@ TEST_F(ReturnFromLevel, AnInterstitialReadyByThenShowsOverTheMap) {
     EXPECT_FALSE(AdPlaceholder::IsAnyOpen()) << "Escape closes the ad";
     EXPECT_FALSE(Shown("Canvas/QuitPrompt")) << "and only the ad";
     EXPECT_TRUE(ads->counting) << "the next countdown starts when the ad closes";
+}
+
+TEST_F(ReturnFromLevel, TheFirstInterstitialWaitsForMinutesOfPlay) {
+    // The shipped managers: a first level is won well within this, so its return shows no ad.
+    ASSERT_TRUE(Ads::Instance);
+    EXPECT_GE(Ads::Instance->timeToRequestInterstitial, 120.f);
+}
+
+TEST_F(ReturnFromLevel, AnInterstitialHoldsTheGameClockWhileItCoversTheScreen) {
+    Ads* ads = Ads::Instance.get();
+    ads->timeToRequestInterstitial = 0.1f;
+    Seconds(0.2f + 0.6f);
+    ASSERT_TRUE(ads->interstitialIsLoaded_);
+    ReturnToMenu();
+    ASSERT_TRUE(AdPlaceholder::IsAnyOpen());
+    const double clock = Time::timeAsDouble();
+    Seconds(1);
+    EXPECT_EQ(Time::timeAsDouble(), clock) << "the game behind the ad stands still";
+    Key(KeyCode::Escape);
+    Frames(3);
+    EXPECT_GT(Time::timeAsDouble(), clock) << "and runs once it has closed";
+}
+
+TEST_F(ReturnFromLevel, TheMenuIsSilentWhileOutOfSightAndSoundsAgainWhenTheFocusReturns) {
+    ReturnToMenu();
+    Seconds(1);
+    AudioSource* music = AudioManager::Instance->musicSource();
+    ASSERT_TRUE(music && music->isPlaying());
+    const float volume = music->volume();
+    ASSERT_GT(volume, 0.f);
+    WindowFocus::Set(false);
+    Frames(2);
+    EXPECT_EQ(music->volume(), 0.f);
+    AudioSource* click = AudioManager::Instance->PlaySound(AudioList::instance->boton_clip, 1);
+    EXPECT_EQ(click->volume(), 0.f) << "a sound started out of sight is silent too";
+    WindowFocus::Set(true);
+    Frames(2);
+    EXPECT_EQ(music->volume(), volume) << "the music back at its own volume";
+    EXPECT_EQ(click->volume(), 1.f);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The pedal panel on a real track: pointer and keys press the pedals, the
 // pedals write the vehicle's pedal state and fade, a lock makes them dead and
-// dim, press sounds never stack, and the pause screen stops the game clock.
+// dim, press sounds never stack, and the pause screen (by its button, Escape or
+// the window's focus going) stops the game clock and every sound.
 #include <gtest/gtest.h>
 
 #include "level/LevelUiTest.h"
 #include "level/GameHudController.h"
+#include "platform/core/WindowFocus.h"
 #include "platform/ui/Image.h"
 #include "vehicle/CarInput.h"
 
@@ -23,6 +25,8 @@ protected:
         down ? Input::PressKey(key) : Input::ReleaseKey(key);
         Frames(1);
     }
+    // `pause` opens the pause screen in its own way; `afterPause` runs once it is up.
+    void PauseThenResume(const std::function<void()>& pause, const std::function<void()>& afterPause = {});
 };
 
 TEST_F(CarInputTest, PedalsUnderThePointerDriveTheTractorAndFadeWhileHeld) {
@@ -154,18 +158,26 @@ TEST_F(CarInputTest, TheBrakeBrakesAudiblyOnlyFasterThanEightAndSoundsNeverStack
     EXPECT_EQ(Sounds(rev), 1) << "tapping the pedals never stacks a sound of one kind";
 }
 
-TEST_F(CarInputTest, PauseStopsTheClockAndTheVehicleAndResumeRunsThemAgain) {
+// Every way into the pause screen stops the same things: the clock, the vehicle and every
+// sound, the engine loop too (it sets its own volume every frame).
+void CarInputTest::PauseThenResume(const std::function<void()>& pause, const std::function<void()>& afterPause) {
     OpenTrack();
     Car().Acceleration();
     Frames(60);
-    Tap(kPauseButton);
+    ASSERT_TRUE(CarController::EngineSoundS && CarController::EngineSoundS->volume() > 0) << "the engine is heard";
+    pause();
+    Frames(1);
     ASSERT_EQ(Time::timeScale(), 0.f);
     EXPECT_TRUE(Shown("HUD/Pause"));
+    if (afterPause) afterPause();
     for (const auto& s : AudioManager::Instance->fxSources()) {
-        if (s && s->clip() != Clips().boton_clip) {
-            EXPECT_EQ(s->volume(), 0.f) << "every sound is muted";
+        if (s && s->clip() != Clips().boton_clip && s->isPlaying()) {
+            EXPECT_EQ(s->volume(), 0.f) << "every sound is muted: " << s->clip()->name();
         }
     }
+    EXPECT_EQ(AudioManager::Instance->musicSource()->volume(), 0.f);
+    const Ref<AudioSource>& engine = CarController::EngineSoundS;
+    EXPECT_TRUE(!engine || !engine->isPlaying() || engine->volume() == 0) << "the engine loop is not heard";
     const float x = CarX(), clock = Time::time(), left = Gm().time;
     Frames(60);
     EXPECT_EQ(CarX(), x) << "no physics step while paused";
@@ -177,6 +189,24 @@ TEST_F(CarInputTest, PauseStopsTheClockAndTheVehicleAndResumeRunsThemAgain) {
     EXPECT_FALSE(Shown("HUD/Pause"));
     Frames(30);
     EXPECT_GT(CarX(), x) << "driving on";
+    ASSERT_TRUE(CarController::EngineSoundS && CarController::EngineSoundS->isPlaying());
+    EXPECT_GT(CarController::EngineSoundS->volume(), 0.f) << "the engine is heard again";
+}
+
+TEST_F(CarInputTest, ThePauseButtonStopsTheClockTheVehicleAndEverySound) {
+    PauseThenResume([this] { Tap(kPauseButton); });
+}
+
+TEST_F(CarInputTest, EscapePausesAsThePauseButtonDoes) {
+    PauseThenResume([this] { Key(KeyCode::Escape, true), Key(KeyCode::Escape, false); });
+}
+
+TEST_F(CarInputTest, TheWindowLosingFocusPausesAndTheFocusBackLeavesThePauseToThePlayer) {
+    PauseThenResume([] { WindowFocus::Set(false); }, [this] {
+        WindowFocus::Set(true);
+        Frames(2);
+        EXPECT_TRUE(Shown("HUD/Pause")) << "the player resumes, not the window";
+    });
 }
 
 TEST_F(CarInputTest, PauseThenRestartHidesThePanelAndRunsTimeAgain) {

@@ -65,6 +65,7 @@ AdPlaceholder* AdPlaceholder::Open(bool rewardedVideo, float seconds, Listener l
     ad->seconds_ = ad->remaining_ = seconds;
     ad->listener_ = std::move(listener);
     ++open_;
+    Time::HoldClock();
 
     // The backdrop takes every press, so nothing of the game below can be used.
     GameObject* backdrop = Element(root, "Backdrop", {0, 0}, {1, 1}, {0, 0}, {0, 0});
@@ -140,5 +141,6 @@ void AdPlaceholder::End(Outcome outcome) {
 
 void AdPlaceholder::OnDestroy() {
     --open_;
+    Time::ReleaseClock();
     lastClosedFrame_ = Time::frameCount();
 }

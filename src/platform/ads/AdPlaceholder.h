@@ -4,7 +4,9 @@
 // (an ad runs while the game is paused), and a close button. It closes by
 // itself when the time is up, which counts as watched to the end; the close
 // button or Escape before that closes it early. A press on the card is a click
-// on the ad, which leaves the application on a phone. It lives in the
+// on the ad, which leaves the application on a phone. While one is open the
+// game clock is held (Time::HoldClock): the game behind it stands still, timers
+// and physics too, as an app does behind a real ad. It lives in the
 // persistent scene, so a scene load behind it does not take it away.
 #include <functional>
 

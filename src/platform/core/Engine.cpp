@@ -14,6 +14,7 @@
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/core/WindowFocus.h"
 #include "platform/object/Transform.h"
 
 namespace {
@@ -30,6 +31,7 @@ Engine::Engine() {
     gEngine = this;
     Time::Reset();
     Input::Reset();
+    WindowFocus::Reset();
     templates_ = std::make_unique<Scene>("(templates)", -1, false);
     scenes_.push_back(std::make_unique<Scene>("DontDestroyOnLoad", -1, true));
     persistent_ = scenes_.back().get();
@@ -71,10 +73,11 @@ void Engine::AddSystem(std::unique_ptr<EngineSystem> system) { systems_.push_bac
 
 void Engine::Frame(float realDeltaTime) {
     Input::NewFrame();
+    WindowFocus::NewFrame();
     ++Time::frameCount_;
     Time::unscaledDeltaTime_ = realDeltaTime;
     Time::unscaledTime_ += realDeltaTime;
-    Time::deltaTime_ = std::min(realDeltaTime, kMaxDeltaTime) * Time::timeScale_;
+    Time::deltaTime_ = Time::clockHeld() ? 0.f : std::min(realDeltaTime, kMaxDeltaTime) * Time::timeScale_;
     Time::time_ += Time::deltaTime_;
 
     FixedPhase();

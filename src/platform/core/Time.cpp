@@ -25,6 +25,7 @@ void Time::Reset() {
     deltaTime_ = unscaledDeltaTime_ = 0;
     fixedDeltaTime_ = 0.02f;
     timeScale_ = 1;
+    clockHolds_ = 0;
     frameCount_ = 0;
     inFixedStep_ = false;
 }

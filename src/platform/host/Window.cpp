@@ -14,6 +14,8 @@
 #include "platform/core/Input.h"
 #include "platform/core/KeyNames.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/core/WindowFocus.h"
 
 namespace {
 Window* gCurrent = nullptr;
@@ -135,6 +137,7 @@ bool Window::PumpEvents() {
                     width_ = e.window.data1;
                     height_ = e.window.data2;
                 }
+                TellFocus(e.window.event);
                 break;
             case SDL_MOUSEMOTION:
                 if (!feedsInput_) break;
@@ -172,6 +175,23 @@ bool Window::PumpEvents() {
         }
     }
     return true;
+}
+
+void Window::TellFocus(int windowEvent) {
+    // A replay or a recording must play the same whatever the player does with the
+    // window meanwhile: only a run of the player's own hears its focus.
+    if (!feedsInput_ || Time::repeatable()) return;
+    switch (windowEvent) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: WindowFocus::Set(false); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: WindowFocus::Set(true); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            if (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) WindowFocus::Set(true);
+            break;
+        default: break;
+    }
 }
 
 void Window::Present() { SDL_GL_SwapWindow(window_); }

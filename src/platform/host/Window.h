@@ -1,6 +1,7 @@
 #pragma once
 // The game window: SDL2 with an OpenGL 3.3 core context, resizable, full screen
-// on F11, vsync. Pumps SDL events into Input. An offscreen window (SDL's
+// on F11, vsync. Pumps SDL events into Input, and its focus (lost when it is
+// unfocused, minimised or hidden) into WindowFocus. An offscreen window (SDL's
 // offscreen video driver) serves screenshots on machines with no display.
 #include <functional>
 #include <memory>
@@ -46,6 +47,7 @@ public:
 
 private:
     Window() = default;
+    void TellFocus(int windowEvent);
     SDL_Window* window_ = nullptr;
     void* glContext_ = nullptr;
     int width_ = 0, height_ = 0;
