@@ -102,12 +102,14 @@ TEST_F(ReturnFromLevel, TheMenuIsSilentWhileOutOfSightAndSoundsAgainWhenTheFocus
     WindowFocus::Set(false);
     Frames(2);
     EXPECT_EQ(music->volume(), 0.f);
-    AudioSource* click = AudioManager::Instance->PlaySound(AudioList::instance->boton_clip, 1);
-    EXPECT_EQ(click->volume(), 0.f) << "a sound started out of sight is silent too";
+    // Looping, so that it is still there when the focus returns.
+    AudioSource* loop = AudioManager::Instance->PlayLoopingSound(AudioList::instance->boton_clip, 1);
+    EXPECT_EQ(loop->volume(), 0.f) << "a sound started out of sight is silent too";
     WindowFocus::Set(true);
     Frames(2);
     EXPECT_EQ(music->volume(), volume) << "the music back at its own volume";
-    EXPECT_EQ(click->volume(), 1.f);
+    EXPECT_EQ(loop->volume(), 1.f);
+    AudioManager::Instance->StopSound(loop);
 }
 
 }  // namespace

@@ -31,6 +31,12 @@ KeyCode KeyNames::FromSdl(int k) {
     return KeyCode::None;
 }
 
+KeyCode KeyNames::FromScancode(int scancode) {
+    // SDL names a scancode after the US key in its place, and reads a name through its
+    // US key map, whatever the player's layout is.
+    return FromName(SDL_GetScancodeName(static_cast<SDL_Scancode>(scancode)));
+}
+
 KeyCode KeyNames::FromName(std::string_view name) {
     const SDL_Keycode k = SDL_GetKeyFromName(std::string(name).c_str());
     return k == SDLK_UNKNOWN ? KeyCode::None : FromSdl(k);

@@ -166,10 +166,11 @@ bool Window::PumpEvents() {
                     fullscreen_ = !fullscreen_;
                     SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
                 }
-                if (feedsInput_) Input::PressKey(KeyNames::FromSdl(e.key.keysym.sym));
+                // Keys by their place, so that the game's keys sit where they should on every layout.
+                if (feedsInput_) Input::PressKey(KeyNames::FromScancode(e.key.keysym.scancode));
                 break;
             case SDL_KEYUP:
-                if (feedsInput_) Input::ReleaseKey(KeyNames::FromSdl(e.key.keysym.sym));
+                if (feedsInput_) Input::ReleaseKey(KeyNames::FromScancode(e.key.keysym.scancode));
                 break;
             default: break;
         }
