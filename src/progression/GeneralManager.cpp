@@ -1,5 +1,6 @@
 #include "progression/GeneralManager.h"
 
+#include <limits>
 #include <unordered_set>
 
 #include "platform/core/Log.h"
@@ -159,6 +160,8 @@ void GeneralManager::ToPendingNextQuests() {
         }
         // A quest still waiting to be announced is saved again at every pass, but queued
         // once: a second entry would have the main menu announce it twice.
+        // Saved with the character it may just have met: a kill between two saves would
+        // leave the character met and the quest locked, and "New friend" never shown.
         quest.Save();
         if (queued.insert(&quest).second) questsToNotify.push_back(&quest);
     }
@@ -173,11 +176,11 @@ bool GeneralManager::PrerequisitesCompleted(const Quest& quest) const {
 }
 
 // The character's key goes from absent to 0 hearts the first time one of its quests opens up.
+// Not saved here: the quest that opened up is saved with it.
 void GeneralManager::MeetCharacter(int character) {
     const std::string& key = personajePlayerP[character];  // checked when the quest was loaded
     if (PlayerPrefs::GetInt(key, -1) != -1) return;
     PlayerPrefs::SetInt(key, 0);
-    PlayerPrefs::Save();
     newCharacter = true;
     newCharacterId = character;
     Log::Write("Personaje nuevo >>> " + std::to_string(character) + " >>> " + key);
@@ -188,10 +191,13 @@ void GeneralManager::CompleteQuest() {
         // A level started without going through OpenQuest (a scene run on its own).
         Log::Warning("CompleteQuest: no quest was opened, nothing to record");
     } else if (_currentQuest->_status != QuestStatus::Completed) {
+        // The status and the heart reach the disk in one save: killed between two saves,
+        // the quest would stay Completed without its heart, and winning again gives none.
         _currentQuest->_status = QuestStatus::Completed;
-        _currentQuest->Save();
+        _currentQuest->Record();
         const std::string& key = personajePlayerP[_currentQuest->idCharacter];
-        PlayerPrefs::SetInt(key, PlayerPrefs::GetInt(key, 0) + 1);
+        const int hearts = PlayerPrefs::GetInt(key, 0);
+        PlayerPrefs::SetInt(key, hearts == std::numeric_limits<int>::max() ? hearts : hearts + 1);
         PlayerPrefs::Save();
     }
     // A completed quest waits for no announcement. Left in the queue, the main menu would

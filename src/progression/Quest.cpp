@@ -15,6 +15,8 @@ Quest::Quest(std::string idQuestIn, const std::string& idCharacterIn, std::vecto
 }
 
 void Quest::Save() const {
-    PlayerPrefs::SetInt(idQuest, static_cast<int>(_status));
+    Record();
     PlayerPrefs::Save();
 }
+
+void Quest::Record() const { PlayerPrefs::SetInt(idQuest, static_cast<int>(_status)); }

@@ -15,6 +15,9 @@ public:
 
     // Writes the status under the quest's id and saves the store.
     void Save() const;
+    // Writes the status under the quest's id without saving: for a change of
+    // several keys that must reach the disk together, in the caller's one Save.
+    void Record() const;
 
     QuestStatus _status = QuestStatus::Locked;
     std::string idQuest;                          // also the level scene's name and the store key
