@@ -15,6 +15,7 @@
 #include "platform/core/Engine.h"
 #include "platform/object/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/save/DataDirLock.h"
 #include "platform/save/PlayerPrefs.h"
 #include "progression/GeneralManager.h"
 
@@ -181,6 +182,12 @@ int RunQuests(const std::vector<std::string>& args) {
     Log::SetEcho(false);
     Log::Clear();
     StoreFolder store(options->dataDir);
+    // The steps write the store: never beside a game playing from it.
+    const DataDirLock::Attempt lock = store.path().empty() ? DataDirLock::Attempt{} : DataDirLock::Take(store.path());
+    if (lock.inUse) {
+        std::fprintf(stderr, "hayride-tools quests: %s; close it first\n", lock.error.c_str());
+        return 1;
+    }
     QuestRun run(*options, store.path());
     if (store.path().empty() || !run.Launch()) {
         std::fprintf(stderr, "hayride-tools quests: cannot open the progress store in '%s'\n",

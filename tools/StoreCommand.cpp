@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ToolRegistry.h"
+#include "platform/save/DataDirLock.h"
 #include "platform/save/PlayerPrefs.h"
 #include "platform/save/ProgressStore.h"
 
@@ -15,11 +16,27 @@ int Usage(const std::string& problem) {
     return 2;
 }
 
+// A key as a terminal may show it: control bytes (which could move the cursor
+// or fake lines of the listing) as \xHH, and the backslash doubled to tell them apart.
+std::string Printable(const std::string& key) {
+    std::string out;
+    for (unsigned char c : key) {
+        if (c < 0x20 || c == 0x7f) {
+            char code[5];
+            std::snprintf(code, sizeof code, "\\x%02x", c);
+            out += code;
+        } else {
+            out += c == '\\' ? std::string("\\\\") : std::string(1, static_cast<char>(c));
+        }
+    }
+    return out;
+}
+
 int Run(ProgressStore& store, const std::vector<std::string>& words) {
     const std::string& action = words[0];
     if (action == "list") {
         for (const auto& key : store.Keys()) {
-            std::printf("%s %d\n", key.c_str(), store.GetInt(key, 0));
+            std::printf("%s %d\n", Printable(key).c_str(), store.GetInt(key, 0));
         }
         return 0;
     }
@@ -62,6 +79,16 @@ int RunStore(const std::vector<std::string>& args) {
     ProgressStore store;
     if (dir.empty()) {
         dir = PlayerPrefs::DefaultDirectory();
+    }
+    // A change saves the whole store: never beside a game playing from it, whose
+    // next save would drop the change (or this save the game's). Reading needs no lock.
+    DataDirLock::Attempt lock;
+    if (!dir.empty() && (words[0] == "set" || words[0] == "delete")) {
+        lock = DataDirLock::Take(dir);
+        if (lock.inUse) {
+            std::fprintf(stderr, "hayride-tools store: %s; close it first\n", lock.error.c_str());
+            return 1;
+        }
     }
     if (dir.empty() || !store.Open(dir)) {
         std::fprintf(stderr, "hayride-tools store: cannot open the progress store\n");

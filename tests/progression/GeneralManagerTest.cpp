@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "ProgressionTest.h"
 #include "platform/core/Log.h"
@@ -127,6 +128,16 @@ TEST_F(GeneralManagerTest, ReloadingTheTableKeepsOneRecordPerQuest) {
     // Two records of a completed A would count as two of C's two prerequisites.
     EXPECT_EQ(manager->FindQuest("C")->_status, QuestStatus::Locked);
     EXPECT_EQ(manager->FindQuest("D")->_status, QuestStatus::Pending);
+}
+
+// A heart count at the largest integer stays there: one more would wrap to the most negative.
+TEST_F(GeneralManagerTest, HeartsStopAtTheLargestCount) {
+    GeneralManager* manager = StartManager(TwoFree());
+    PlayerPrefs::SetInt("K0", std::numeric_limits<int>::max());
+    manager->_currentQuest = manager->FindQuest("A");
+    manager->CompleteQuest();
+    EXPECT_EQ(PlayerPrefs::GetInt("K0", 0), std::numeric_limits<int>::max());
+    EXPECT_EQ(manager->FindQuest("A")->_status, QuestStatus::Completed);
 }
 
 TEST_F(GeneralManagerTest, CompletingWithNoQuestOpenRecordsNothingButStillPasses) {

@@ -84,7 +84,8 @@ TEST(GameRun, MalformedReplayExitsTwoNamingTheFileAndEvent) {
     EXPECT_THAT(r.err, ::testing::HasSubstr(file.string() + ": event 0: press: no active object at 'HUD/PauseButton'"));
     EXPECT_FALSE(std::filesystem::exists(data.path() / "d.json")) << "a failed run writes no dump";
 
-    r = RunGame({"--headless", "--scene", "Splash", "--replay", file.string(), "--frame-time", "0.01"});
+    r = RunGame({"--headless", "--scene", "Splash", "--replay", file.string(), "--frame-time", "0.01", "--data-dir",
+                 data.path().string()});
     EXPECT_EQ(r.status, 2);
     EXPECT_THAT(r.err, ::testing::HasSubstr("differs from the frameTime"));
 }

@@ -12,6 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/Screen.h"
+#include "platform/save/DataDirLock.h"
 #include "platform/save/PlayerPrefs.h"
 #include "platform/scene/ProjectSettings.h"
 #include "platform/scene/Resources.h"
@@ -30,6 +31,17 @@ std::string FirstScene(const AppOptions& o) {
 void OpenStore(const AppOptions& o) {
     const bool ok = o.dataDir.empty() ? PlayerPrefs::OpenDefault() : PlayerPrefs::Open(o.dataDir);
     if (!ok) Log::Error("progress cannot be stored this run: the data folder is not usable");
+}
+
+// The data folder's lock for the whole run. A folder another game or tool holds
+// ends the run (`inUse`); a folder that cannot be locked at all cannot be
+// stored in either, which OpenStore then says.
+DataDirLock::Attempt LockDataFolder(const AppOptions& o) {
+    const std::filesystem::path dir = o.dataDir.empty() ? PlayerPrefs::DefaultDirectory() : std::filesystem::path(o.dataDir);
+    if (dir.empty()) return {};
+    DataDirLock::Attempt attempt = DataDirLock::Take(dir);
+    if (!attempt.lock && !attempt.inUse) Log::Warning(attempt.error);
+    return attempt;
 }
 
 bool TakeScreenshot(const AppOptions& o) {
@@ -66,6 +78,11 @@ int Application::Run(const AppOptions& o) {
     if (!o.assets.empty()) {
         Resources::SetAssetRoot(o.assets);
         ProjectSettings::Reload();
+    }
+    const DataDirLock::Attempt lock = LockDataFolder(o);
+    if (lock.inUse) {
+        std::fprintf(stderr, "hayride: %s; close it first\n", lock.error.c_str());
+        return 1;
     }
     OpenStore(o);
     // A run without a window lays out and aims at a screen of the asked size.

@@ -8,7 +8,8 @@
 
 class Application {
 public:
-    // Exit status: 0 done, 2 bad command line or content (a malformed scene).
+    // Exit status: 0 done, 1 no screenshot written or the data folder in use by another game or tool,
+    // 2 bad command line or content (a malformed scene).
     static int Main(const std::vector<std::string>& args);
     static int Run(const AppOptions& options);
 

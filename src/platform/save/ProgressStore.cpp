@@ -1,6 +1,7 @@
 #include "platform/save/ProgressStore.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -160,10 +161,18 @@ struct LoadedFile {
 
 LoadedFile Load(const std::filesystem::path& file) {
     LoadedFile loaded;
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: opening a FIFO for reading would wait for a writer for ever.
+    int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         loaded.state = errno == ENOENT ? LoadedFile::Missing : LoadedFile::Unreadable;
         loaded.problem = std::strerror(errno);
+        return loaded;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        loaded.state = LoadedFile::Unreadable;
+        loaded.problem = "not a regular file";
+        ::close(fd);
         return loaded;
     }
     char buffer[4096];
@@ -215,7 +224,9 @@ bool WriteAll(int fd, std::string_view text) {
 bool WriteAtomically(const std::filesystem::path& file, std::string_view text) {
     std::filesystem::path temporary = file;
     temporary += ".tmp";
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A fresh file: whatever a name left there (a FIFO would block the open) is not ours to write into.
+    ::unlink(temporary.c_str());
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         Log::Error(SystemError("creation of", temporary));
         return false;

@@ -296,19 +296,47 @@ TEST_F(ProgressStoreTest, RepeatedDamageNeverOverwritesAnEarlierCorruptFile) {
     EXPECT_EQ(kept, (std::vector<std::string>{"first junk", "second junk", "third junk"}));
 }
 
-TEST_F(ProgressStoreTest, UnreadableFileIsLeftAloneAndNeverOverwritten) {
-    fs::create_directory(Main());  // reading a folder fails like an I/O error
+// A folder, a FIFO (whose open would wait for a writer for ever) or a device in
+// place of the file: refused at once, left where it is, and never written over.
+TEST_F(ProgressStoreTest, UnreadableOrNonRegularFileIsLeftAloneAndNeverOverwritten) {
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        fs::file_type type;
+    } kinds[] = {
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }, fs::file_type::directory},
+        {"FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, fs::file_type::fifo},
+        {"link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, fs::file_type::character},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        Log::Clear();
+        fs::remove_all(Main());
+        kind.make(Main());
+        ProgressStore store;
+        EXPECT_FALSE(store.Open(dir_.path()));
+        EXPECT_TRUE(store.Directory().empty());
+        store.SetInt("Level0", 1);
+        EXPECT_TRUE(store.Save());
+        EXPECT_EQ(fs::status(Main()).type(), kind.type);
+        EXPECT_TRUE(FilesStartingWith(dir_.path(), "progress.dat.corrupt-").empty());
+        auto warnings = Warnings();
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find("cannot read the progress file '" + Main().string() + "'"), std::string::npos)
+            << warnings[0];
+    }
+}
+
+// What a name left at the temporary file (here a FIFO) is replaced, not written into.
+TEST_F(ProgressStoreTest, SaveReplacesWhateverSitsAtTheTemporaryName) {
+    ASSERT_EQ(::mkfifo((dir_.path() / "progress.dat.tmp").c_str(), 0644), 0);
     ProgressStore store;
-    EXPECT_FALSE(store.Open(dir_.path()));
-    EXPECT_TRUE(store.Directory().empty());
+    ASSERT_TRUE(store.Open(dir_.path()));
     store.SetInt("Level0", 1);
-    EXPECT_TRUE(store.Save());
-    EXPECT_TRUE(fs::is_directory(Main()));
-    EXPECT_TRUE(FilesStartingWith(dir_.path(), "progress.dat.corrupt-").empty());
-    auto warnings = Warnings();
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_NE(warnings[0].find("cannot read the progress file '" + Main().string() + "'"), std::string::npos)
-        << warnings[0];
+    ASSERT_TRUE(store.Save());
+    ProgressStore again;
+    ASSERT_TRUE(again.Open(dir_.path()));
+    EXPECT_EQ(again.GetInt("Level0", 0), 1);
 }
 
 struct Obstruction {

@@ -52,6 +52,17 @@ TEST_F(StoreCommandTest, SetGetListDelete) {
     EXPECT_EQ(store.GetInt("Level0", 0), 3);
 }
 
+// A key's control bytes would reach the terminal raw: a line break would fake a line of the listing.
+TEST_F(StoreCommandTest, ListShowsControlBytesOfKeysEscaped) {
+    ProgressStore store;
+    ASSERT_TRUE(store.Open(data_.path()));
+    store.SetInt("fake 1\nLevel9", 3);
+    store.SetInt("\x1b[2Jwiped", 1);
+    store.SetInt("back\\slash", 2);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(Run({"list"}).out, "\\x1b[2Jwiped 1\nback\\\\slash 2\nfake 1\\x0aLevel9 3\n");
+}
+
 TEST_F(StoreCommandTest, BadValuesAndBadUsageExitWithTwoAndChangeNothing) {
     ASSERT_EQ(Run({"set", "Level0", "1"}).status, 0);
     const std::string before = ReadText(data_.path() / "progress.dat");
