@@ -109,6 +109,7 @@ private:
         if (auto it = j.find("prefab"); it != j.end()) {
             obj = InstantiatePrefab(*it, where);
         } else {
+            if (++made_ > SceneLoader::kMaxObjects) Fail(where(), TooMany());
             obj = GameObject::CreateDormant("GameObject", scene_);
         }
         if (parent) obj->transform()->SetParent(parent->transform(), false);
@@ -127,7 +128,30 @@ private:
         if (!ref.is_string()) Fail(where(), "\"prefab\" must be a resource path string");
         GameObject* prefab = SceneManager::LoadPrefab(ref.get<std::string>());
         if (!prefab) Fail(where(), "no prefab resource '" + ref.get<std::string>() + "'");
+        const size_t copied = HierarchySize(*prefab);
+        made_ += copied;
+        if (made_ > SceneLoader::kMaxObjects) {
+            Fail(where(), TooMany() + " with prefab '" + ref.get<std::string>() + "' (" + std::to_string(copied) +
+                              " objects)");
+        }
         return ObjectCopier::Copy(*prefab, scene_);
+    }
+
+    static std::string TooMany() {
+        return "the file makes more than " + std::to_string(SceneLoader::kMaxObjects) + " objects";
+    }
+
+    // The object and everything under it, without recursing: a hierarchy may be deep.
+    static size_t HierarchySize(GameObject& root) {
+        size_t count = 0;
+        std::vector<const Transform*> open{root.transform()};
+        while (!open.empty()) {
+            const Transform* t = open.back();
+            open.pop_back();
+            ++count;
+            open.insert(open.end(), t->children().begin(), t->children().end());
+        }
+        return count;
     }
 
     void ReadObjectKey(GameObject* obj, const std::string& key, const json& value) {
@@ -251,6 +275,7 @@ private:
 
     std::filesystem::path file_;
     Scene& scene_;
+    size_t made_ = 0;  // objects made so far, prefab copies included
     std::vector<GameObject*> roots_;
     std::vector<PendingFields> pending_;
     std::unordered_map<std::string, std::vector<GameObject*>> rootsByName_;  // in file order

@@ -10,6 +10,7 @@
 //          or   {"prefab": "Cargamentos/3", ...the same keys, which override or add}
 // References are paths whose first segment names a root object of the same file
 // ("Player/Tractor/COM"), or "res:PATH" for a prefab resource.
+#include <cstddef>
 #include <filesystem>
 
 class GameObject;
@@ -17,7 +18,13 @@ class Scene;
 
 class SceneLoader {
 public:
-    // Throws SceneError naming the file, the object path and the field.
+    // The most objects one scene or prefab file may make, counting every object
+    // its prefab instances copy: a few small prefabs, each holding copies of the
+    // next, would otherwise make millions.
+    static constexpr size_t kMaxObjects = 100000;
+
+    // Throws SceneError naming the file, the object path and the field, and for a
+    // file that would make more than kMaxObjects, naming the prefab that passes it.
     static void LoadInto(const std::filesystem::path& file, Scene& scene);
     static GameObject* LoadPrefab(const std::filesystem::path& file, Scene& templates);
 };

@@ -71,10 +71,17 @@ GameObject* SceneManager::LoadPrefab(const std::string& path) {
     if (!file) return nullptr;
     // A prefab that contains itself, directly or through others, would be read forever.
     static std::vector<std::string> reading;
+    const auto chain = [&] {
+        std::string text;
+        for (const std::string& p : reading) text += "'" + p + "' -> ";
+        return text + "'" + path + "'";
+    };
     if (std::find(reading.begin(), reading.end(), path) != reading.end()) {
-        std::string chain;
-        for (const std::string& p : reading) chain += "'" + p + "' -> ";
-        throw SceneError(file->string() + ": the prefab contains itself: " + chain + "'" + path + "'");
+        throw SceneError(file->string() + ": the prefab contains itself: " + chain());
+    }
+    if (reading.size() >= kMaxPrefabNesting) {
+        throw SceneError(file->string() + ": prefab '" + path + "' is nested more than " +
+                         std::to_string(kMaxPrefabNesting) + " prefabs deep: " + chain());
     }
     reading.push_back(path);
     GameObject* prefab = nullptr;

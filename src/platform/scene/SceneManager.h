@@ -2,6 +2,7 @@
 // Scene loading by name or build index, and prefab templates by resource path.
 // Loads take effect at the end of the frame; asynchronous loads report progress
 // and hold at 0.9 until activation is allowed.
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -23,8 +24,14 @@ public:
     static std::filesystem::path SceneFile(const std::string& name);
     static bool SceneExists(const std::string& name);
 
+    // Prefabs holding prefabs may go this many files deep. Each level's template
+    // holds a copy of everything below it, so a long chain would cost memory with
+    // the square of its length, and the reading recurses once per level.
+    static constexpr size_t kMaxPrefabNesting = 16;
+
     // A prefab template ("Cargamentos/3" -> <assets>/resources/Cargamentos/3.prefab),
-    // read once; nullptr when there is none. Throws SceneError for a malformed file.
+    // read once; nullptr when there is none. Throws SceneError for a malformed file,
+    // and one naming the prefab and the chain for nesting past kMaxPrefabNesting.
     static GameObject* LoadPrefab(const std::string& path);
     static void ForgetCaches();
 };

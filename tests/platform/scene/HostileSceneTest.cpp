@@ -8,6 +8,7 @@
 #include "platform/TestComponents.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/SceneError.h"
+#include "platform/scene/SceneManager.h"
 
 namespace {
 
@@ -68,6 +69,63 @@ TEST_F(HostileScenes, PrefabsThatContainThemselvesAreRefused) {
             << e.what();
     }
     Resources::SetAssetRoot(HAYRIDE_ASSET_DIR);
+}
+
+// Each prefab of a chain holds the next. Every template holds a copy of all
+// below it, so the chain is refused past its limit, naming the prefab there.
+TEST_F(HostileScenes, PrefabChainsPastTheNestingLimitAreRefusedNamingThePrefab) {
+    Resources::SetAssetRoot(scratch / "assets");
+    const int kLength = 40;
+    for (int i = 0; i < kLength; ++i) {
+        const std::string next = i + 1 < kLength ? R"(, "children": [{"prefab": "Chain/P)" + std::to_string(i + 1) + "\"}]" : "";
+        WriteFile("assets/resources/Chain/P" + std::to_string(i) + ".prefab", R"({"name": "P)" + std::to_string(i) + "\"" + next + "}");
+    }
+    const auto file = WriteFile("Chain.json", R"({"objects": [{"prefab": "Chain/P0"}]})");
+    try {
+        engine->LoadSceneNow(file, "Chain", -1);
+        ADD_FAILURE() << "a chain of " << kLength << " prefabs loaded";
+    } catch (const SceneError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("P16.prefab: prefab 'Chain/P16' is nested more than 16 prefabs deep: 'Chain/P0' -> "),
+                  std::string::npos)
+            << message;
+    }
+    // At the limit it loads, the whole chain there.
+    SceneManager::ForgetCaches();
+    WriteFile("assets/resources/Chain/P15.prefab", R"({"name": "P15"})");
+    engine->LoadSceneNow(file, "Chain", -1);
+    GameObject* top = GameObject::Find("P0");
+    ASSERT_NE(top, nullptr);
+    EXPECT_NE(top->transform()->Find("P1/P2/P3/P4/P5/P6/P7/P8/P9/P10/P11/P12/P13/P14/P15"), nullptr);
+    Resources::SetAssetRoot(HAYRIDE_ASSET_DIR);
+    SceneManager::ForgetCaches();
+}
+
+// Eight prefabs of a line each, every one holding ten copies of the next, would
+// make ten million objects: the file passing the limit is refused, naming the prefab.
+TEST_F(HostileScenes, PrefabsMultiplyingPastTheObjectLimitAreRefusedNamingThePrefab) {
+    Resources::SetAssetRoot(scratch / "assets");
+    for (int i = 1; i <= 8; ++i) {
+        std::string children;
+        for (int copy = 0; copy < 10 && i < 8; ++copy) {
+            children += std::string(copy ? ", " : "") + R"({"prefab": "Ten/T)" + std::to_string(i + 1) + "\"}";
+        }
+        WriteFile("assets/resources/Ten/T" + std::to_string(i) + ".prefab",
+                  R"({"name": "T", "children": [)" + children + "]}");
+    }
+    const auto file = WriteFile("Ten.json", R"({"objects": [{"prefab": "Ten/T1"}]})");
+    try {
+        engine->LoadSceneNow(file, "Ten", -1);
+        ADD_FAILURE() << "ten million objects loaded";
+    } catch (const SceneError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("T3.prefab: object 'T': children[9]: the file makes more than 100000 objects with "
+                               "prefab 'Ten/T4' (11111 objects)"),
+                  std::string::npos)
+            << message;
+    }
+    Resources::SetAssetRoot(HAYRIDE_ASSET_DIR);
+    SceneManager::ForgetCaches();
 }
 
 TEST_F(HostileScenes, DeepButLegalNestingLoadsAndResolvesPaths) {
