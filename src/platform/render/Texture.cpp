@@ -34,18 +34,35 @@ std::optional<int> RootLength(const std::string& tag, const std::string& attribu
         if (value.size() > 2 && value.compare(value.size() - 2, 2, "px") == 0) value.resize(value.size() - 2);
         char* rest = nullptr;
         const double v = std::strtod(value.c_str(), &rest);
-        if (value.empty() || *rest != '\0' || !(v > 0) || v > 16384) return std::nullopt;
+        if (value.empty() || *rest != '\0' || !(v > 0) || v > 1e9) return std::nullopt;
         return static_cast<int>(std::ceil(v));
     }
     return std::nullopt;
 }
 
-// The size an SVG rasterizes to, read from its root's width and height without rasterizing.
-std::optional<std::pair<int, int>> SvgSize(const std::filesystem::path& file) {
+// The first bytes of a file, where both formats state their size.
+std::string Head(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::string head(4096, '\0');
     in.read(head.data(), static_cast<std::streamsize>(head.size()));
     head.resize(static_cast<size_t>(in.gcount()));
+    return head;
+}
+
+// The size a PNG states in its header chunk, which must come first.
+std::optional<std::pair<long long, long long>> PngSize(const std::string& head) {
+    static const char kSignature[] = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR";
+    if (head.size() < 24 || head.compare(0, 16, kSignature, 16) != 0) return std::nullopt;
+    const auto be32 = [&](size_t at) {
+        long long v = 0;
+        for (size_t i = 0; i < 4; ++i) v = v * 256 + static_cast<unsigned char>(head[at + i]);
+        return v;
+    };
+    return std::make_pair(be32(16), be32(20));
+}
+
+// The size an SVG rasterizes to, read from its root's width and height without rasterizing.
+std::optional<std::pair<int, int>> SvgSize(const std::string& head) {
     const size_t open = head.find("<svg");
     if (open == std::string::npos) return std::nullopt;
     const size_t close = head.find('>', open);
@@ -96,10 +113,29 @@ void Texture::Premultiply(const uint8_t* rows, size_t pitch, int width, int heig
     }
 }
 
+// Decodes a picture that stated width x height: an SVG is rasterized at that
+// size whatever else its text says, a PNG only if its header still says it.
+SDL_Surface* Texture::Decode(const std::string& key, int width, int height) {
+    if (std::filesystem::path(key).extension() == ".svg") {
+        SDL_RWops* file = SDL_RWFromFile(key.c_str(), "rb");
+        if (!file) return nullptr;
+        SDL_Surface* surface = IMG_LoadSizedSVG_RW(file, width, height);
+        SDL_RWclose(file);
+        return surface;
+    }
+    std::string problem;
+    const auto size = StatedSize(key, problem);
+    if (!size || size->first != width || size->second != height) {
+        SDL_SetError("%s", size ? "the file changed its size since it was loaded" : problem.c_str());
+        return nullptr;
+    }
+    return IMG_Load(key.c_str());
+}
+
 const std::vector<uint8_t>& Texture::pixels() const {
     if (!hasPixels()) {
         const std::string key = file_.string();
-        SDL_Surface* surface = IMG_Load(key.c_str());
+        SDL_Surface* surface = Decode(key, width_, height_);
         int w = 0, h = 0;
         std::vector<uint8_t> premultiplied;
         const bool ok = surface && ReadSurface(surface, w, h, premultiplied);
@@ -161,19 +197,45 @@ std::shared_ptr<Texture> Texture::FromSurface(std::string name, SDL_Surface* sur
     return texture;
 }
 
+std::optional<std::pair<int, int>> Texture::StatedSize(const std::filesystem::path& file, std::string& error) {
+    const std::string head = Head(file);
+    std::optional<std::pair<long long, long long>> size;
+    if (auto png = PngSize(head)) {
+        size = png;
+    } else if (auto svg = SvgSize(head)) {
+        size = svg;
+    } else {
+        error = "the picture's size cannot be read before decoding it: a PNG, or an SVG whose root states its "
+                "width and height in pixels, is needed";
+        return std::nullopt;
+    }
+    const auto [w, h] = *size;
+    if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide || w * h > kMaxPixels) {
+        error = "the picture states " + std::to_string(w) + "x" + std::to_string(h) + ", past the largest picture (" +
+                std::to_string(kMaxSide) + " on a side, " + std::to_string(kMaxPixels) + " pixels)";
+        return std::nullopt;
+    }
+    return std::make_pair(static_cast<int>(w), static_cast<int>(h));
+}
+
 std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file, std::string& error) {
     const std::string key = file.lexically_normal().string();
     if (auto it = Cache().find(key); it != Cache().end()) return it->second;
+    // Decoding is bounded by what the file says before it is decoded: a 118-byte
+    // SVG or a small PNG may state a picture of gigabytes.
+    std::string problem;
+    const auto size = StatedSize(key, problem);
+    if (!size) {
+        error = key + ": " + problem;
+        return nullptr;
+    }
     std::shared_ptr<Texture> texture;
     if (file.extension() == ".svg") {
-        if (auto size = SvgSize(key)) {
-            texture = std::make_shared<Texture>(file.stem().string(), 0, 0);
-            texture->width_ = size->first;
-            texture->height_ = size->second;
-        }
-    }
-    if (!texture) {
-        SDL_Surface* surface = IMG_Load(key.c_str());
+        texture = std::make_shared<Texture>(file.stem().string(), 0, 0);
+        texture->width_ = size->first;
+        texture->height_ = size->second;
+    } else {
+        SDL_Surface* surface = Decode(key, size->first, size->second);
         if (!surface) {
             error = key + ": " + IMG_GetError();
             return nullptr;

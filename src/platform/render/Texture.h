@@ -3,12 +3,17 @@
 // filtering never darkens transparent edges). Pictures load through
 // SDL2_image, SVG included, and are shared: loading one path twice gives the
 // same texture. Drawing backends upload it and watch version() for changes.
-// An SVG whose root states its width and height is rasterized only when its
-// pixels are first asked for, and a picture read from a file lets go of its
-// pixels once uploaded (DropPixels): asking again reads the file again.
+// A picture file must state its size before it is decoded (a PNG in its
+// header, an SVG in its root's width and height, in pixels) and stay within
+// kMaxSide and kMaxPixels; an SVG is rasterized at exactly that size. An SVG
+// is rasterized only when its pixels are first asked for, and a picture read
+// from a file lets go of its pixels once uploaded (DropPixels): asking again
+// reads the file again.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +28,14 @@ public:
     Texture(std::string name, int width, int height, const std::vector<uint8_t>& pixels);
     // Transparent black, to be drawn into.
     Texture(std::string name, int width, int height);
+
+    // The largest picture a file may hold, each side and in all: 64 MB of RGBA.
+    static constexpr long long kMaxSide = 8192;
+    static constexpr long long kMaxPixels = 4096LL * 4096;
+
+    // The size a PNG's header or an SVG's root states, read without decoding;
+    // nothing, with `error` saying why, when neither states one or it is past the limits.
+    static std::optional<std::pair<int, int>> StatedSize(const std::filesystem::path& file, std::string& error);
 
     // A picture resource ("pistas/Level3-1"): PNG or SVG under the resources
     // folder. Null when missing; null with the reason logged when unreadable.
@@ -54,6 +67,7 @@ public:
     unsigned long long version() const { return version_; }
 
 private:
+    static SDL_Surface* Decode(const std::string& key, int width, int height);
     // Straight-alpha rows `pitch` bytes apart into premultiplied, tightly packed `out`.
     static void Premultiply(const uint8_t* rows, size_t pitch, int width, int height, std::vector<uint8_t>& out);
     // The surface's pixels, premultiplied; false when they cannot be had as RGBA.

@@ -70,6 +70,67 @@ TEST_F(PictureLoadTest, UnreadablePicturesNameTheirFile) {
     }
 }
 
+// The bytes of a PNG's signature and header chunk stating width x height; no pixels follow.
+std::string PngHeader(unsigned width, unsigned height) {
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (unsigned v : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((v >> shift) & 0xff);
+    }
+    return bytes + std::string("\x08\x06\0\0\0\0\0\0\0", 9);
+}
+
+// A picture is bounded by the size it states, read before anything is decoded:
+// a tiny file stating a huge picture is refused, naming the file and the size.
+TEST_F(PictureLoadTest, PicturesPastTheLargestSizeOrWithoutAStatedSizeAreRefusedBeforeDecoding) {
+    const struct {
+        const char* name;
+        std::string text;
+        const char* says;
+    } cases[] = {
+        {"Huge.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20000" height="20000"><rect width="1" height="1"/></svg>)",
+         "states 20000x20000"},
+        {"Wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8193" height="1"/>)", "states 8193x1"},
+        {"Units.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20000mm" height="1mm"/>)", "size cannot be read"},
+        {"Huge.png", PngHeader(20000, 20000), "states 20000x20000"},
+        {"Area.png", PngHeader(8192, 4097), "states 8192x4097"},
+        {"Empty.png", PngHeader(0, 5), "states 0x5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Log::Clear();
+        WriteResource(std::string("Big/") + c.name, c.text);
+        const std::string resource = "Big/" + std::filesystem::path(c.name).stem().string();
+        EXPECT_FALSE(Texture::Load(resource));
+        ASSERT_EQ(Log::Lines().size(), 1u);
+        EXPECT_THAT(Log::Lines()[0], HasSubstr(c.name));
+        EXPECT_THAT(Log::Lines()[0], HasSubstr(c.says));
+        std::filesystem::remove(scratch / "assets/resources/Big" / c.name);
+    }
+}
+
+// Only the root's stated size counts: a fake root in a comment cannot make the
+// rasterizer draw the real, larger one at its own size.
+TEST_F(PictureLoadTest, AnSvgIsRasterizedAtTheSizeItsRootStates) {
+    WriteResource("Pics/Fake.svg", R"(<!-- <svg width="4" height="3"> --><svg xmlns="http://www.w3.org/2000/svg" )"
+                                   R"(width="20000" height="15000"><rect width="20000" height="15000" fill="#00ff00"/></svg>)");
+    auto texture = Texture::Load("Pics/Fake");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->width(), 4);
+    EXPECT_EQ(texture->pixels().size(), 4u * 3 * 4);
+    EXPECT_EQ(texture->GetPixel(1, 1), Color(0, 1, 0, 1)) << "the real root, drawn small";
+    EXPECT_TRUE(Log::Lines().empty()) << Log::Lines()[0];
+
+    // A PNG within the limits loads as before.
+    SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_TRUE(small);
+    ASSERT_EQ(IMG_SavePNG(small, (scratch / "assets/resources/Pics/Small.png").c_str()), 0);
+    SDL_FreeSurface(small);
+    auto png = Texture::Load("Pics/Small");
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->width(), 3);
+    EXPECT_EQ(png->pixels().size(), 3u * 2 * 4);
+}
+
 TEST_F(PictureLoadTest, EveryShippedSvgRasterizesToTheSizeItsRootStates) {
     int checked = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(HAYRIDE_ASSET_DIR))) {
