@@ -4,6 +4,9 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -108,9 +111,22 @@ json JsonReader::Parse(std::string_view text, const std::string& file) {
     if (const std::size_t at = TooDeepAt(text); at != std::string_view::npos) {
         Fail(file, text, at, "nested deeper than " + std::to_string(kMaxDepth) + " levels");
     }
+    // The keys of each object being read, innermost last: the library would keep
+    // the last of two equal keys without a word, so the first would be lost unseen.
+    std::vector<std::unordered_set<std::string>> keys;
+    const json::parser_callback_t noDuplicates = [&](int, json::parse_event_t event, json& parsed) {
+        if (event == json::parse_event_t::object_start) {
+            keys.emplace_back();
+        } else if (event == json::parse_event_t::object_end) {
+            keys.pop_back();
+        } else if (event == json::parse_event_t::key && !keys.back().insert(parsed.get<std::string>()).second) {
+            throw JsonError(file + ": the key " + Excerpt(parsed) + " appears twice in one object");
+        }
+        return true;
+    };
     try {
         // `//` and `/* */` comments are allowed: content files open with one saying what they are for.
-        return json::parse(text, nullptr, true, /*ignore_comments=*/true);
+        return json::parse(text, noDuplicates, true, /*ignore_comments=*/true);
     } catch (const json::parse_error& e) {
         // The library counts bytes from 1 and puts its own "at line L, column C" in front.
         const std::string what = Describe(e);

@@ -8,7 +8,9 @@
 //   formatter and the destructor would then recurse once per level);
 // - every exception of the JSON library (a number past the range of a double
 //   is an out_of_range, not a parse_error) becomes a JsonError naming the file;
-// - bad values are quoted by Excerpt, a short prefix, never the whole value.
+// - bad values are quoted by Excerpt, a short prefix, never the whole value;
+// - a key given twice in one object is an error naming it (the library would
+//   keep the last one without a word).
 #include <nlohmann/json_fwd.hpp>
 #include <cstddef>
 #include <exception>
@@ -27,7 +29,8 @@ public:
     static constexpr std::size_t kExcerptLength = 40;
 
     // Throws JsonError("FILE: line L, column C: what") for text that is not one
-    // JSON value, nests deeper than kMaxDepth, or holds a number no double holds.
+    // JSON value, nests deeper than kMaxDepth, or holds a number no double holds,
+    // and JsonError("FILE: the key \"K\" appears twice in one object").
     static nlohmann::json Parse(std::string_view text, const std::string& file);
 
     // At most `limit` characters of the value as JSON text, "..." ending a cut one.

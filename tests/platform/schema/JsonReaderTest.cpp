@@ -36,6 +36,9 @@ TEST(JsonReader, RefusalsNameFileLineAndColumnAndStayShort) {
         {Nested(JsonReader::kMaxDepth + 1), "doc.json: line 1, column 257: ", "nested deeper than 256 levels"},
         {Nested(100000), "doc.json: line 1, column 257: ", "nested deeper than 256 levels"},
         {"{\"s\": \"" + std::string(100000, 'x') + "\n\"}", "doc.json: line 1, column ", "last read: '\"xxx"},
+        {"{\"a\": 1, \"b\": 2, \"a\": 3}", "doc.json: ", "the key \"a\" appears twice in one object"},
+        {"[{\"o\": {\"k\": [1], \"k\": {}}}]", "doc.json: ", "the key \"k\" appears twice"},
+        {"{\"" + std::string(100000, 'k') + "\": 1, \"" + std::string(100000, 'k') + "\": 1}", "doc.json: ", "\"kkk"},
     };
     for (const auto& c : cases) {
         const std::string message = ParseError(c.text);
@@ -43,6 +46,11 @@ TEST(JsonReader, RefusalsNameFileLineAndColumnAndStayShort) {
         EXPECT_NE(message.find(c.mentions), std::string::npos) << message;
         EXPECT_LT(message.size(), 240u) << "a bad value is quoted by a short prefix: " << message.substr(0, 300);
     }
+}
+
+TEST(JsonReader, EqualKeysInDifferentObjectsAreFine) {
+    const auto j = JsonReader::Parse(R"({"k": {"k": 1}, "o": [{"k": 1}, {"k": 2}], "p": {"k": {"k": 3}}})", "ok.json");
+    EXPECT_EQ(j["p"]["k"]["k"], 3);
 }
 
 TEST(JsonReader, DepthCountsBracketsOutsideStringsOnly) {
