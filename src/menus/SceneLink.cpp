@@ -2,6 +2,7 @@
 
 #include "menus/MenuSound.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/schema/Schema.h"
 
@@ -10,6 +11,10 @@ HAYRIDE_COMPONENT(SceneLink);
 void SceneLink::Describe(Schema<SceneLink>& s) {
     s.Field("sceneName", &SceneLink::sceneName);
     s.Operation("Open", &SceneLink::Open);
+}
+
+void SceneLink::Validate() const {
+    if (!Resources::StaysInside(sceneName)) throw FieldError("field 'sceneName': " + SceneManager::NotInside(sceneName));
 }
 
 void SceneLink::Open() {

@@ -10,5 +10,7 @@ public:
     std::string sceneName;
 
     void Open();
+    // A scene name that leaves the scenes folder is refused as the scene loads.
+    void Validate() const override;
     static void Describe(Schema<SceneLink>& s);
 };

@@ -24,7 +24,7 @@ std::map<std::string, std::shared_ptr<AudioClip>>& Cache() {
 }
 
 std::optional<std::filesystem::path> InSoundDir(const std::string& name) {
-    if (SoundDir().empty() || name.empty()) return std::nullopt;
+    if (SoundDir().empty() || name.empty() || !Resources::StaysInside(name)) return std::nullopt;
     std::error_code ec;
     auto file = SoundDir() / (name + ".wav");
     if (std::filesystem::is_regular_file(file, ec)) return file;
@@ -53,6 +53,12 @@ std::optional<std::filesystem::path> AudioClipLoader::Locate(const std::string& 
 std::shared_ptr<AudioClip> AudioClipLoader::Load(const std::string& reference, std::string& error) {
     auto& cache = Cache();
     if (auto it = cache.find(reference); it != cache.end()) return it->second;
+    const std::string_view name =
+        reference.starts_with(kSoundPrefix) ? std::string_view(reference).substr(kSoundPrefix.size()) : reference;
+    if (!Resources::StaysInside(name)) {
+        error = "sound name '" + reference + "' leaves the sound folders (an absolute path or a '..' part)";
+        return nullptr;
+    }
     auto file = Locate(reference);
     if (!file) {
         error = NotFound(reference);

@@ -22,18 +22,21 @@ void Resources::SetAssetRoot(const std::filesystem::path& root) { Root() = root;
 const std::filesystem::path& Resources::AssetRoot() { return Root(); }
 std::filesystem::path Resources::ResourceRoot() { return Root() / "resources"; }
 
+bool Resources::StaysInside(std::string_view name) {
+    const std::filesystem::path relative(name);
+    if (relative.is_absolute()) return false;
+    for (const auto& part : relative) {
+        if (part == "..") return false;
+    }
+    return true;
+}
+
 std::optional<std::filesystem::path> Resources::Find(std::string_view path,
                                                      std::initializer_list<std::string_view> extensions) {
-    // Resource paths never climb out of the resource folder.
-    std::filesystem::path relative(path);
-    for (const auto& part : relative) {
-        if (part == "..") {
-            return std::nullopt;
-        }
-    }
-    if (relative.is_absolute()) {
+    if (!StaysInside(path)) {
         return std::nullopt;
     }
+    const std::filesystem::path relative(path);
     for (auto ext : extensions) {
         std::filesystem::path candidate = ResourceRoot() / relative;
         candidate += std::string(ext);

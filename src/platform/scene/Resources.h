@@ -19,7 +19,13 @@ public:
     static const std::filesystem::path& AssetRoot();
     static std::filesystem::path ResourceRoot();
 
-    // First existing file among path + each extension, or nothing.
+    // Whether a name read from content stays inside the folder it is looked up
+    // in: relative, and no ".." part. Every name of a file read from content
+    // (resources, scenes, sounds) must, or a scene could open any file.
+    static bool StaysInside(std::string_view name);
+
+    // First existing file among path + each extension, or nothing (also for a
+    // path that does not stay inside).
     static std::optional<std::filesystem::path> Find(std::string_view path,
                                                      std::initializer_list<std::string_view> extensions);
 

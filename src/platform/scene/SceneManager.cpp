@@ -44,6 +44,7 @@ Scene* SceneManager::GetActiveScene() { return Engine::Get().activeScene(); }
 void SceneManager::AddSceneDirectory(const std::filesystem::path& dir) { ExtraDirs().push_back(dir); }
 
 std::filesystem::path SceneManager::SceneFile(const std::string& name) {
+    if (!Resources::StaysInside(name)) throw SceneError(NotInside(name));
     std::vector<std::filesystem::path> dirs{Resources::AssetRoot() / "scenes"};
     dirs.insert(dirs.end(), ExtraDirs().begin(), ExtraDirs().end());
     for (const auto& d : dirs) {
@@ -53,6 +54,10 @@ std::filesystem::path SceneManager::SceneFile(const std::string& name) {
     }
     throw SceneError("scene '" + name + "' not found (looked in " + dirs.front().string() + " and " +
                      std::to_string(dirs.size() - 1) + " other folders)");
+}
+
+std::string SceneManager::NotInside(const std::string& name) {
+    return "scene name '" + name + "' leaves the scenes folder (an absolute path or a '..' part)";
 }
 
 bool SceneManager::SceneExists(const std::string& name) {

@@ -21,7 +21,9 @@ public:
 
     // Where scene files are looked up: <assets>/scenes first, then added folders.
     static void AddSceneDirectory(const std::filesystem::path& dir);
+    // Throws SceneError for a name not found, or one that leaves the folders (NotInside).
     static std::filesystem::path SceneFile(const std::string& name);
+    static std::string NotInside(const std::string& name);
     static bool SceneExists(const std::string& name);
 
     // Prefabs holding prefabs may go this many files deep. Each level's template
