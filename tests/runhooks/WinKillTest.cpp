@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,6 +21,15 @@ namespace fs = std::filesystem;
 
 const fs::path kWin = fs::path(HAYRIDE_TEST_DIR) / "replays" / "Level0-win.json";
 
+// strace and what goes before it: the leak checker of a sanitizer build stops a
+// traced program at its end (it cannot work under ptrace), so it is off there.
+std::vector<std::string> Strace() {
+    const char* inherited = std::getenv("ASAN_OPTIONS");
+    return {"env", std::string("ASAN_OPTIONS=") + (inherited && *inherited ? std::string(inherited) + ":" : "") +
+                       "detect_leaks=0",
+            "strace", "-f"};
+}
+
 // Progress from before the win: the player turned the sound off.
 void SeedEarlierProgress(const fs::path& store) {
     ProgressStore seeded;
@@ -30,7 +40,8 @@ void SeedEarlierProgress(const fs::path& store) {
 
 // The win, under strace with `trace` (strace options) in front; the exit status.
 int PlayWin(const fs::path& store, const std::vector<std::string>& trace) {
-    std::vector<std::string> argv = {"strace", "-f", "-o", "/dev/null"};
+    std::vector<std::string> argv = Strace();
+    argv.insert(argv.end(), {"-o", "/dev/null"});
     argv.insert(argv.end(), trace.begin(), trace.end());
     const fs::path result = store.parent_path() / "result.json";
     for (const std::string& word : {std::string(HAYRIDE_GAME_EXE), std::string("--headless"), std::string("--quest"),
@@ -46,9 +57,9 @@ int CountCalls(const fs::path& scratch, const std::string& syscall) {
     const fs::path store = scratch / ("count-" + syscall) / "store";
     SeedEarlierProgress(store);
     const fs::path log = store.parent_path() / "calls";
-    std::vector<std::string> argv = {"strace", "-f", "-o", log.string(), "-e", "trace=" + syscall, HAYRIDE_GAME_EXE,
-                                     "--headless", "--quest", "Level0", "--replay", kWin.string(),
-                                     "--data-dir", store.string()};
+    std::vector<std::string> argv = Strace();
+    argv.insert(argv.end(), {"-o", log.string(), "-e", "trace=" + syscall, HAYRIDE_GAME_EXE, "--headless", "--quest",
+                             "Level0", "--replay", kWin.string(), "--data-dir", store.string()});
     EXPECT_EQ(RunProcess(argv).status, 0);
     int calls = 0;
     const std::string text = ReadWholeFile(log);
