@@ -52,7 +52,9 @@ bool TakeScreenshot(const AppOptions& o) {
     return false;
 }
 
-bool NeedsWindow(const AppOptions& o) { return !o.headless; }
+// A headless run has no window, unless it asks for a picture of the game: that is drawn
+// offscreen (the physics picture of --debug-draw needs none).
+bool NeedsWindow(const AppOptions& o) { return !o.headless || (!o.screenshot.empty() && !o.debugDraw); }
 }  // namespace
 
 int Application::Main(const std::vector<std::string>& args) {
@@ -93,8 +95,8 @@ int Application::Run(const AppOptions& o) {
         Window::Options wo;
         wo.width = o.windowWidth;
         wo.height = o.windowHeight;
-        // A counted run that only wants a picture needs no display.
-        wo.offscreen = !o.screenshot.empty() && o.frames >= 0;
+        // A counted run that only wants a picture needs no display, nor does a headless one.
+        wo.offscreen = o.headless || (!o.screenshot.empty() && o.frames >= 0);
         window = Window::Open(wo);
         if (!window) Log::Warning("running without a window");
     }

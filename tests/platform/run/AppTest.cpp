@@ -3,6 +3,7 @@
 #include "ProcessRun.h"
 #include "TestSupport.h"
 #include "platform/host/AppOptions.h"
+#include "platform/render/Screenshot.h"
 
 namespace {
 // Runs the game with `args`; stdout and stderr together in `out`.
@@ -62,6 +63,32 @@ TEST_F(GameProgram, MalformedSceneExitsWithStatusTwoAndNamesThePlace) {
     EXPECT_THAT(r.out, ::testing::HasSubstr("Broken.json"));
     EXPECT_THAT(r.out, ::testing::HasSubstr("Farm/Barn"));
     EXPECT_THAT(r.out, ::testing::HasSubstr("colour"));
+}
+
+// The picture is drawn offscreen for a headless run as for a counted one: the same frame.
+TEST_F(GameProgram, HeadlessRunWritesTheScreenshotItAsksFor) {
+    const std::string headless = (scratch / "headless.png").string(), counted = (scratch / "counted.png").string();
+    for (const auto& [file, extra] : {std::pair{headless, "--headless"}, std::pair{counted, "--frames"}}) {
+        std::vector<std::string> args = {"--scene", "RenderCheck", "--frames", "20", "--screenshot", file, "--data-dir",
+                                         (scratch / "data").string()};
+        if (std::string(extra) == "--headless") args.push_back(extra);
+        ProcessResult r = Game(args);
+        ASSERT_EQ(r.status, 0) << r.out;
+    }
+    std::string error;
+    const PixelBuffer a = Screenshot::LoadPng(headless, error), b = Screenshot::LoadPng(counted, error);
+    ASSERT_EQ(a.width, 1280) << error;
+    ASSERT_EQ(a.height, 720);
+    // The scene drawn, not a blank frame: the sky at the top, and the same picture in
+    // every quarter as the counted run's (its confetti may fall elsewhere).
+    EXPECT_NEAR(a.Average(0, 700, 40, 20).b, 0xf2 / 255.f, 0.02f) << "the sky";
+    for (int x : {0, 640})
+        for (int y : {0, 360}) {
+            const Color ca = a.Average(x, y, 640, 360), cb = b.Average(x, y, 640, 360);
+            EXPECT_NEAR(ca.r, cb.r, 0.02f);
+            EXPECT_NEAR(ca.g, cb.g, 0.02f);
+            EXPECT_NEAR(ca.b, cb.b, 0.02f);
+        }
 }
 
 TEST_F(GameProgram, HeadlessCountedRunExitsCleanly) {
