@@ -17,6 +17,7 @@
 
 namespace {
 constexpr int kSettle = 45;   // frames for the view to reach the building view
+constexpr int kGrabMost = 10;  // frames at most waiting, pressed, for the piece to be taken up
 constexpr int kTravel = 40;   // frames of the move itself
 constexpr int kArrive = 12;   // frames holding still at the target
 
@@ -33,6 +34,13 @@ bool DrivingView() {
     return track && track->inGame;
 }
 
+// The piece follows the pointer's point on the drag surface with the offset it was taken
+// with, read in the first physics step of the hold, through the camera of that moment. So
+// the finger rests on the piece until that step has run (a pointer already on its way
+// would put the piece short of the target by a step of the way), and every aim, the
+// last one at the release included, goes through the camera as it is when the piece
+// reads it: while the view scrolls at the screen's edge, or towards a target off the
+// screen, an aim of the frame before would put the piece where the view was.
 class DragGesture final : public PointerGesture {
 public:
     DragGesture(DragableItem& piece, Vector2 to) : piece_(&piece), to_(to), tap_(DrivingView()) {}
@@ -48,17 +56,24 @@ public:
             k -= kSettle;
         }
         if (k == 0) {
-            from_ = piece->transform()->position().xy();
             Down(Screen(piece->transform()->position()));
-        } else if (k <= kTravel + kArrive) {
-            const float t = std::min(1.f, static_cast<float>(k) / kTravel);
-            const Vector2 p = from_ + (to_ - from_) * t;
-            Input::MovePointer(Screen({p.x, p.y, 0}));
-        } else if (k == kTravel + kArrive + 1) {
-            Input::ReleasePointer();
-        } else {
-            return false;
+            return true;
         }
+        if (travelFrom_ < 0) {
+            const bool taken = piece->Drag && !piece->positionate;
+            if (!taken && k < kGrabMost) {
+                Input::MovePointer(Screen(piece->transform()->position()));
+                return true;
+            }
+            travelFrom_ = k;
+            from_ = piece->transform()->position().xy();
+        }
+        const int m = k - travelFrom_ + 1;
+        if (m > kTravel + kArrive + 1) return false;
+        const float t = std::min(1.f, static_cast<float>(m) / kTravel);
+        const Vector2 p = from_ + (to_ - from_) * t;
+        Input::MovePointer(Screen({p.x, p.y, 0}));
+        if (m == kTravel + kArrive + 1) Input::ReleasePointer();
         return true;
     }
 
@@ -70,6 +85,7 @@ private:
     Ref<DragableItem> piece_;
     Vector2 to_, from_;
     bool tap_;
+    int travelFrom_ = -1;  // the gesture's frame at which the move began
 };
 
 // The wheel pressed on its lower half, the pointer then put where the wheel

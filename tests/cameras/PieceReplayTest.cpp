@@ -59,6 +59,10 @@ TEST_F(PieceReplay, ADraggedPieceStopsWhereTheRulesHoldIt) {
         {"1", 45, 3, 26, 3, false},
         // Back past the checkpoint behind the block: held 4 units past it.
         {"2", 20, 3, 34, 3, false},
+        // Up to its stretch's end, and far along the track: the pointer ends near or past
+        // the screen's right edge, where the view scrolls on while the piece is held.
+        {"1", 25.5f, 4, 25.5f, 4, false},
+        {"2", 54, 3, 54, 3, false},
     };
     for (const DragCase& c : cases) {
         SCOPED_TRACE(std::string("piece ") + c.piece + " to " + std::to_string(c.toX) + ", " + std::to_string(c.toY));
@@ -66,11 +70,10 @@ TEST_F(PieceReplay, ADraggedPieceStopsWhereTheRulesHoldIt) {
         ASSERT_TRUE(Track().inGame) << "the replay starts in the driving view";
         const Held held = PlayDrag(c);
         ASSERT_GT(held.frames, 0) << "the replay never picked the piece up";
-        // A bound is exact; a free axis follows a pointer aimed through a view that is
-        // still easing and scrolling, so it lands within a little of the target.
-        const bool bound = c.stopX != c.toX;
-        EXPECT_NEAR(held.at.x, c.stopX, bound ? 0.02f : 0.2f);
-        EXPECT_NEAR(held.at.y, c.stopY, 0.2f);
+        // A bound is exact; a free target is reached as closely, though the view is still
+        // easing and scrolling while the piece is held.
+        EXPECT_NEAR(held.at.x, c.stopX, 0.05f);
+        EXPECT_NEAR(held.at.y, c.stopY, 0.05f);
         EXPECT_EQ(held.movedBack, c.heldBack);
         EXPECT_FALSE(Track().inGame) << "the drag switched to the building view";
         // Let go, it drops where it was held: the bound is where it stays.
