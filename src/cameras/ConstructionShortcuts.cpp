@@ -48,7 +48,10 @@ void ConstructionShortcuts::Update() {
     // (the turns and the range band act on the level's).
     if (const auto* free = GetComponent<CameraController>()) level->lastTouchedObject = free->lastTouchedObject;
     const bool control = Input::GetKey(KeyCode::LeftControl) || Input::GetKey(KeyCode::RightControl);
-    if (!held && (Input::GetKeyDown(KeyCode::U) || (control && Input::GetKeyDown(KeyCode::Z)))) {
+    // Undo is a shortcut named by its letter (Ctrl+Z is Ctrl and the key printed Z); the
+    // turning keys go by their place.
+    const bool undo = Input::GetKeyDownByLetter(KeyCode::U) || (control && Input::GetKeyDownByLetter(KeyCode::Z));
+    if (!held && undo) {
         if (MoveHistory* history = MoveHistory::Instance.get()) history->Undo();
         return;
     }

@@ -230,3 +230,37 @@ TEST_F(LevelCamera, ThePieceUnderThePointerHighlightsBeforeItIsPicked) {
     Steps(2);
     EXPECT_FALSE(rim->activeSelf());
 }
+
+// On an AZERTY keyboard: the key in Q's place is printed A, the one in W's place Z.
+TEST_F(LevelCamera, TurningKeysGoByPlaceAndUndoByItsLetter) {
+    Load("Track");
+    Build();
+    DragableItem& piece = Piece("Zone/1");
+    const Vector3 at = piece.transform()->position();
+    LookAt(at.x + 2);
+    Press(ScreenOf({at.x, at.y}), 2);
+    for (int i = 1; i <= 10; ++i) {
+        PointAt({at.x + 0.2f * i, at.y + 0.2f * i});
+        Steps(1);
+    }
+    Release(2);
+    Steps(5);
+    const float angle = piece.transform()->eulerAngles().z;
+    auto tap = [this](KeyCode place, KeyCode letter) {
+        Input::PressKey(place, letter);
+        Steps(1);
+        Input::ReleaseKey(place);
+        Steps(10);
+    };
+    tap(KeyCode::Q, KeyCode::A);  // in Q's place: turns, whatever it is printed
+    EXPECT_NEAR(GameManager::Clamp0360(piece.transform()->eulerAngles().z - angle), 15, 0.5f);
+
+    Input::PressKey(KeyCode::LeftControl);
+    Steps(1);
+    tap(KeyCode::Z, KeyCode::W);  // Ctrl and the key in Z's place, printed W: no undo
+    EXPECT_NEAR(GameManager::Clamp0360(piece.transform()->eulerAngles().z - angle), 15, 0.5f);
+    tap(KeyCode::W, KeyCode::Z);  // Ctrl and the key printed Z
+    Input::ReleaseKey(KeyCode::LeftControl);
+    Steps(1);
+    EXPECT_NEAR(GameManager::Clamp0360(piece.transform()->eulerAngles().z - angle), 0, 0.5f) << "the turn undone";
+}

@@ -13,11 +13,12 @@ bool Input::GetMouseButtonUp(int b) { return ValidButton(b) && up_[b]; }
 bool Input::GetKey(KeyCode k) { return ValidKey(k) && keyHeld_[static_cast<int>(k)]; }
 bool Input::GetKeyDown(KeyCode k) { return ValidKey(k) && keyDown_[static_cast<int>(k)]; }
 bool Input::GetKeyUp(KeyCode k) { return ValidKey(k) && keyUp_[static_cast<int>(k)]; }
+bool Input::GetKeyDownByLetter(KeyCode k) { return ValidKey(k) && letterDown_[static_cast<int>(k)]; }
 
 void Input::SetFeedListener(std::function<void(const InputFeed&)> listener) { listener_ = std::move(listener); }
 
-void Input::Tell(InputFeed::Kind kind, int button, KeyCode key, Vector2 notches) {
-    if (listener_) listener_(InputFeed{kind, pointer_, button, key, notches});
+void Input::Tell(InputFeed::Kind kind, int button, KeyCode key, Vector2 notches, KeyCode letter) {
+    if (listener_) listener_(InputFeed{kind, pointer_, button, key, notches, letter});
 }
 
 void Input::MovePointer(Vector2 pixels) {
@@ -38,10 +39,13 @@ void Input::ReleasePointer(int b) {
     Tell(InputFeed::Kind::PointerUp, b, KeyCode::None);
 }
 
-void Input::PressKey(KeyCode k) {
+void Input::PressKey(KeyCode k, KeyCode letter) {
     if (!ValidKey(k)) return;
     keyQueuedDown_[static_cast<int>(k)] = true;
-    Tell(InputFeed::Kind::KeyDown, 0, k);
+    if (letter == k) letter = KeyCode::None;
+    const KeyCode printed = ValidKey(letter) ? letter : k;
+    letterQueuedDown_[static_cast<int>(printed)] = true;
+    Tell(InputFeed::Kind::KeyDown, 0, k, {}, letter);
 }
 
 void Input::ReleaseKey(KeyCode k) {
@@ -59,7 +63,9 @@ void Input::Reset() {
     pointer_ = pressPosition_ = queuedPressPosition_ = {};
     scroll_ = queuedScroll_ = {};
     for (bool* flags : {held_, down_, up_, queuedDown_, queuedUp_}) std::fill(flags, flags + kButtons, false);
-    for (bool* flags : {keyHeld_, keyDown_, keyUp_, keyQueuedDown_, keyQueuedUp_}) std::fill(flags, flags + kKeys, false);
+    for (bool* flags : {keyHeld_, keyDown_, keyUp_, keyQueuedDown_, keyQueuedUp_, letterDown_, letterQueuedDown_}) {
+        std::fill(flags, flags + kKeys, false);
+    }
 }
 
 void Input::NewFrame() {
@@ -79,6 +85,8 @@ void Input::NewFrame() {
     }
     scroll_ = queuedScroll_;
     queuedScroll_ = {};
+    std::copy(letterQueuedDown_, letterQueuedDown_ + kKeys, letterDown_);
+    std::fill(letterQueuedDown_, letterQueuedDown_ + kKeys, false);
     for (int k = 0; k < kKeys; ++k) {
         keyDown_[k] = keyQueuedDown_[k] && !keyHeld_[k];
         keyUp_[k] = keyQueuedUp_[k] && keyHeld_[k] && !keyQueuedDown_[k];

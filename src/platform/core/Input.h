@@ -6,6 +6,11 @@
 // The scroll wheel counts notches (y up/away from the user positive), summed
 // over the events of one frame. A listener hears every feed call in order (a
 // recorder writes them down).
+//
+// Keys are known by their place on the keyboard, named as the key in that place
+// on a US keyboard, so the game's keys sit where they should on every layout. A
+// shortcut named by its letter (Ctrl+Z) asks GetKeyDownByLetter instead: the
+// letter the player's layout gives the key, when its feeder knows one.
 #include <functional>
 
 #include "platform/math/Vector2.h"
@@ -30,6 +35,7 @@ struct InputFeed {
     int button = 0;
     KeyCode key = KeyCode::None;
     Vector2 notches;   // Scroll
+    KeyCode letter = KeyCode::None;  // KeyDown: the key's letter on the player's layout, when not `key`
 };
 
 class Input {
@@ -45,6 +51,8 @@ public:
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
+    // A key whose letter on the player's layout is `letter` went down this frame.
+    static bool GetKeyDownByLetter(KeyCode letter);
     static int touchCount() { return held_[0] ? 1 : 0; }
     static Vector2 mouseScrollDelta() { return scroll_; }
 
@@ -52,7 +60,8 @@ public:
     static void MovePointer(Vector2 pixels);
     static void PressPointer(int button = 0);
     static void ReleasePointer(int button = 0);
-    static void PressKey(KeyCode key);
+    // `letter`: what the player's layout prints on the key in place `key`, when it differs.
+    static void PressKey(KeyCode key, KeyCode letter = KeyCode::None);
     static void ReleaseKey(KeyCode key);
     static void Scroll(Vector2 notches);
 
@@ -63,7 +72,8 @@ private:
     friend class Engine;
     static void Reset();
     static void NewFrame();
-    static void Tell(InputFeed::Kind kind, int button, KeyCode key, Vector2 notches = {});
+    static void Tell(InputFeed::Kind kind, int button, KeyCode key, Vector2 notches = {},
+                     KeyCode letter = KeyCode::None);
 
     static constexpr int kButtons = 3;
     static constexpr int kKeys = static_cast<int>(KeyCode::Count);
@@ -75,5 +85,6 @@ private:
     static inline bool queuedDown_[kButtons] = {}, queuedUp_[kButtons] = {};
     static inline bool keyHeld_[kKeys] = {}, keyDown_[kKeys] = {}, keyUp_[kKeys] = {};
     static inline bool keyQueuedDown_[kKeys] = {}, keyQueuedUp_[kKeys] = {};
+    static inline bool letterDown_[kKeys] = {}, letterQueuedDown_[kKeys] = {};
     static inline std::function<void(const InputFeed&)> listener_;
 };

@@ -166,8 +166,11 @@ bool Window::PumpEvents() {
                     fullscreen_ = !fullscreen_;
                     SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
                 }
-                // Keys by their place, so that the game's keys sit where they should on every layout.
-                if (feedsInput_) Input::PressKey(KeyNames::FromScancode(e.key.keysym.scancode));
+                // Keys by their place, so that the game's keys sit where they should on every
+                // layout, with the letter the layout prints on them for the shortcuts.
+                if (feedsInput_) {
+                    Input::PressKey(KeyNames::FromScancode(e.key.keysym.scancode), KeyNames::FromSdl(e.key.keysym.sym));
+                }
                 break;
             case SDL_KEYUP:
                 if (feedsInput_) Input::ReleaseKey(KeyNames::FromScancode(e.key.keysym.scancode));

@@ -49,6 +49,7 @@ void RecordHook::Heard(const InputFeed& feed) {
         case InputFeed::Kind::KeyUp:
             e.kind = ReplayEvent::Kind::Key;
             e.key = feed.key;
+            e.letter = feed.letter;
             e.down = feed.kind == InputFeed::Kind::KeyDown;
             break;
         case InputFeed::Kind::Scroll:

@@ -23,7 +23,7 @@ struct EventShape {
     std::set<std::string> fields;  // beside "t" and the kind's own field
 };
 const EventShape kKinds[] = {
-    {"key", ReplayEvent::Kind::Key, {"down"}},
+    {"key", ReplayEvent::Kind::Key, {"down", "letter"}},
     {"pointer", ReplayEvent::Kind::Pointer, {"x", "y"}},
     {"press", ReplayEvent::Kind::Press, {}},
     {"drag", ReplayEvent::Kind::Drag, {"to"}},
@@ -58,6 +58,7 @@ public:
         if (!v.is_string() || v.get<std::string>().empty()) Fail("'" + name + "' must be a non-empty string");
         return v.get<std::string>();
     }
+    bool Has(const std::string& name) const { return j_.contains(name); }
     bool Flag(const std::string& name) const {
         const json& v = Field(name);
         if (!v.is_boolean()) Fail("'" + name + "' must be true or false");
@@ -101,6 +102,11 @@ void ReadKind(const EventReader& r, const EventShape& shape, ReplayEvent& e) {
             e.key = KeyNames::FromName(name);
             if (e.key == KeyCode::None) r.Fail("unknown key '" + name + "' (keys use SDL's names: Right, Left, A, Escape, ...)");
             e.down = r.Flag("down");
+            if (r.Has("letter")) {
+                const std::string letter = r.Text("letter");
+                e.letter = KeyNames::FromName(letter);
+                if (e.letter == KeyCode::None) r.Fail("unknown letter '" + letter + "' (SDL's key names, as for 'key')");
+            }
             break;
         }
         case ReplayEvent::Kind::Pointer: {
@@ -218,6 +224,7 @@ std::string Replay::ToText() const {
             case ReplayEvent::Kind::Key:
                 j["key"] = KeyNames::Name(e.key);
                 j["down"] = e.down;
+                if (e.letter != KeyCode::None) j["letter"] = KeyNames::Name(e.letter);
                 break;
             case ReplayEvent::Kind::Pointer:
                 j["pointer"] = PointerName(e.pointer);

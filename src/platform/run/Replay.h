@@ -13,7 +13,9 @@
 // unscaled clock; an event is fed just before frame round(t / frameTime)
 // (frame 0 is the first), and events of the same frame in file order. Keys
 // use SDL's key names; pointer positions are pixels, bottom-left origin, on
-// the 1280x720 screen of headless runs. `press` names a UI element by its
+// the 1280x720 screen of headless runs. A key is named by its place (the US
+// key there); "letter" adds, when the recording's layout printed another one on
+// it, that letter, which shortcuts named by their letter (Ctrl+Z) follow. `press` names a UI element by its
 // object path; `drag` and `rotate` are the game's piece steps, which the game
 // turns into pointer gestures (ReplayGestures); `wheel` turns the scroll wheel
 // by notches (positive away from the user).
@@ -35,8 +37,9 @@ struct ReplayEvent {
     long long frame = 0;  // the frame it is fed before
     size_t index = 0;     // its place in the file's event list
 
-    KeyCode key = KeyCode::None;  // Key
+    KeyCode key = KeyCode::None;  // Key: the key's place, named as on a US keyboard
     bool down = false;            // Key
+    KeyCode letter = KeyCode::None;  // Key: the letter the player's layout printed on it, when not `key`
     PointerAction pointer = PointerAction::Move;
     Vector2 position;             // Pointer: screen pixels
     std::string target;           // Press: object path; Drag: piece name

@@ -42,7 +42,7 @@ void ReplayPlayer::Feed(const ReplayEvent& e) {
     }
     switch (e.kind) {
         case ReplayEvent::Kind::Key:
-            if (e.down) Input::PressKey(e.key);
+            if (e.down) Input::PressKey(e.key, e.letter);
             else Input::ReleaseKey(e.key);
             break;
         case ReplayEvent::Kind::Wheel: Input::Scroll({0, e.notches}); break;

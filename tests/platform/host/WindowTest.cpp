@@ -69,6 +69,16 @@ TEST_F(WindowEvents, GameplayKeysFollowTheKeysPlaceNotItsLetter) {
     }
 }
 
+TEST_F(WindowEvents, AShortcutKeepsTheLetterItsKeyIsPrintedWith) {
+    Key(SDL_KEYDOWN, SDLK_z, SDL_SCANCODE_W);  // Z on an AZERTY keyboard
+    EXPECT_TRUE(Input::GetKey(KeyCode::W)) << "held by its place";
+    EXPECT_TRUE(Input::GetKeyDownByLetter(KeyCode::Z)) << "pressed by its letter";
+    EXPECT_FALSE(Input::GetKeyDownByLetter(KeyCode::W));
+    Key(SDL_KEYUP, SDLK_z, SDL_SCANCODE_W);
+    Key(SDL_KEYDOWN, SDLK_d, SDL_SCANCODE_D);
+    EXPECT_TRUE(Input::GetKeyDownByLetter(KeyCode::D)) << "a key printed as its place is both";
+}
+
 TEST_F(WindowEvents, TheFocusGoesWithFocusMinimisingAndHidingAndComesBackWithFocus) {
     ASSERT_TRUE(WindowFocus::has());
     for (Uint8 away : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN}) {

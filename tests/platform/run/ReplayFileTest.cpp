@@ -36,6 +36,7 @@ TEST(ReplayFile, ReadsEveryKindWithItsFrame) {
     EXPECT_EQ(r.events[0].key, KeyCode::RightArrow);
     EXPECT_TRUE(r.events[0].down);
     EXPECT_EQ(r.events[1].key, KeyCode::LeftControl) << "SDL matches key names without regard to case";
+    EXPECT_EQ(r.events[0].letter, KeyCode::None) << "no letter: the layout printed the place's own";
     EXPECT_EQ(r.events[0].frame, 25);
     EXPECT_EQ(r.events[1].frame, 25) << "events of one time share a frame, in file order";
     EXPECT_EQ(r.events[2].pointer, ReplayEvent::PointerAction::Down);
@@ -78,6 +79,8 @@ TEST(ReplayFile, MalformedFilesNameTheFileAndTheEvent) {
         {"negative t", WithEvents(R"({"t": -1, "key": "A", "down": true})"), "event 0: 't' must not be negative"},
         {"t not a number", WithEvents(R"({"t": "soon", "key": "A", "down": true})"), "event 0: 't' must be a number"},
         {"unknown key", WithEvents(R"({"t": 1, "key": "Hyper", "down": true})"), "event 0: unknown key 'Hyper'"},
+        {"unknown letter", WithEvents(R"({"t": 1, "key": "W", "down": true, "letter": "Hyper"})"), "event 0: unknown letter 'Hyper'"},
+        {"letter on a pointer", WithEvents(R"({"t": 1, "pointer": "up", "x": 1, "y": 1, "letter": "Z"})"), "event 0: unknown field 'letter' for a pointer event"},
         {"down not a flag", WithEvents(R"({"t": 1, "key": "A", "down": 1})"), "event 0: 'down' must be true or false"},
         {"pointer action", WithEvents(R"({"t": 1, "pointer": "hover", "x": 3, "y": 4})"), "event 0: 'pointer' must be down, move or up"},
         {"off the screen", WithEvents(R"({"t": 1, "pointer": "down", "x": 1280, "y": 4})"), "event 0: pointer position outside the 1280x720 screen"},
@@ -101,6 +104,7 @@ TEST(ReplayFile, MalformedFilesNameTheFileAndTheEvent) {
 TEST(ReplayFile, WrittenTextReadsBackToTheSameEvents) {
     Replay r = Replay::Parse(WithEvents(R"(
         {"t": 0.02, "key": "D", "down": true},
+        {"t": 0.1, "key": "W", "down": true, "letter": "Z"},
         {"t": 0.3, "pointer": "move", "x": 10.25, "y": 20},
         {"t": 0.3, "press": "HUD/Pause"},
         {"t": 1, "drag": "Pieza2", "to": [3, -1.5]},
@@ -115,6 +119,7 @@ TEST(ReplayFile, WrittenTextReadsBackToTheSameEvents) {
         EXPECT_EQ(a.kind, b.kind) << i;
         EXPECT_EQ(a.frame, b.frame) << i;
         EXPECT_EQ(a.key, b.key) << i;
+        EXPECT_EQ(a.letter, b.letter) << i;
         EXPECT_EQ(a.down, b.down) << i;
         EXPECT_EQ(a.position, b.position) << i;
         EXPECT_EQ(a.target, b.target) << i;
