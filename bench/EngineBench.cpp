@@ -11,6 +11,7 @@
 #include "platform/scene/SceneLoader.h"
 #include "platform/object/Transform.h"
 #include "platform/schema/Schema.h"
+#include "TestKinds.h"
 
 namespace {
 class Spinner : public Component {
@@ -23,7 +24,6 @@ public:
         s.Field("angle", &Spinner::angle).Field("speed", &Spinner::speed).Field("other", &Spinner::other);
     }
 };
-HAYRIDE_COMPONENT(Spinner);
 
 struct Quiet {
     Quiet() { Log::SetEcho(false); }
@@ -34,6 +34,7 @@ constexpr int kDispatchCount = 10000;
 
 // The floor: plain virtual calls over the same components, no engine in the way.
 void BM_PlainVirtualLoop(benchmark::State& state) {
+    RegisterTestKind<Spinner>("Spinner");
     Quiet quiet;
     Engine engine;
     std::vector<Component*> objects;
@@ -46,6 +47,7 @@ void BM_PlainVirtualLoop(benchmark::State& state) {
 BENCHMARK(BM_PlainVirtualLoop);
 
 void BM_EngineFrameDispatch(benchmark::State& state) {
+    RegisterTestKind<Spinner>("Spinner");
     Quiet quiet;
     Engine engine;
     for (int i = 0; i < kDispatchCount; ++i) GameObject::Create("S")->AddComponent<Spinner>();
@@ -58,6 +60,7 @@ void BM_EngineFrameDispatch(benchmark::State& state) {
 BENCHMARK(BM_EngineFrameDispatch);
 
 void BM_CopyVehicleSizedHierarchy(benchmark::State& state) {
+    RegisterTestKind<Spinner>("Spinner");
     Quiet quiet;
     Engine engine;
     GameObject* root = GameObject::Create("Vehicle");
@@ -81,6 +84,7 @@ void BM_CopyVehicleSizedHierarchy(benchmark::State& state) {
 BENCHMARK(BM_CopyVehicleSizedHierarchy)->Unit(benchmark::kMicrosecond);
 
 void BM_Load500ObjectScene(benchmark::State& state) {
+    RegisterTestKind<Spinner>("Spinner");
     Quiet quiet;
     Engine engine;
     const auto file = std::filesystem::temp_directory_path() / "hayride-bench-500.json";

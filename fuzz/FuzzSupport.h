@@ -15,9 +15,22 @@
 #include <string_view>
 #include <unistd.h>
 
+#include "RegisterGame.h"
+#include "platform/RegisterEngine.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Resources.h"
+#include "runhooks/RegisterRunHooks.h"
+
+// libFuzzer calls this once before the first input, and ReplayMain.cpp does
+// too: the layers' lists, as in the game, so every reader sees the component
+// kinds the game's files name. Defined here, in the one file of each harness.
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+    RegisterEngine();
+    RegisterGame();
+    RegisterRunHooks();
+    return 0;
+}
 
 namespace fuzz {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "ToolRegistry.h"
+#include "ToolCommands.h"
 #include "cameras/CameraControllerTrack.h"
 #include "construction/DragableItem.h"
 #include "construction/ItemRecharger.h"
@@ -451,6 +451,4 @@ int RunCheckContent(const std::vector<std::string>& args) {
 
 }  // namespace
 
-static const ToolRegistration reg("check-content",
-                                  "[ASSETS_DIR]  check every implemented level scene for missing or broken content",
-                                  RunCheckContent);
+ToolCommand CheckContentCommand() { return {"check-content", "[ASSETS_DIR]  check every implemented level scene for missing or broken content", RunCheckContent}; }

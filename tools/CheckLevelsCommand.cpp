@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ReadTextFile.h"
-#include "ToolRegistry.h"
+#include "ToolCommands.h"
 #include "progression/LevelTable.h"
 
 namespace {
@@ -34,6 +34,6 @@ int RunCheckLevels(const std::vector<std::string>& args) {
     return 0;
 }
 
-const ToolRegistration registration("check-levels", "FILE  report rows of a level table the game cannot use",
-                                    RunCheckLevels);
 }  // namespace
+
+ToolCommand CheckLevelsCommand() { return {"check-levels", "FILE  report rows of a level table the game cannot use", RunCheckLevels}; }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ReadTextFile.h"
-#include "ToolRegistry.h"
+#include "ToolCommands.h"
 #include "localization/TextKeys.h"
 #include "localization/Texts.h"
 #include "platform/core/Log.h"
@@ -117,5 +117,4 @@ int RunCheckTexts(const std::vector<std::string>& args) {
 
 }  // namespace
 
-static const ToolRegistration reg("check-texts", "FILE  check a text table; warn about keys the game needs",
-                                  RunCheckTexts);
+ToolCommand CheckTextsCommand() { return {"check-texts", "FILE  check a text table; warn about keys the game needs", RunCheckTexts}; }

@@ -8,7 +8,7 @@
 #include <string>
 #include <nlohmann/json.hpp>
 
-#include "ToolRegistry.h"
+#include "ToolCommands.h"
 #include "meshtools/CombineFileReader.h"
 #include "meshtools/MeshCombiner.h"
 #include "meshtools/ObjWriter.h"
@@ -84,6 +84,4 @@ int RunCombine(const std::vector<std::string>& args) {
 
 }  // namespace
 
-static const ToolRegistration reg(
-    "combine", "FILE.json [-o OUT.obj]  merge the children's meshes, one OBJ group per material",
-    RunCombine);
+ToolCommand CombineCommand() { return {"combine", "FILE.json [-o OUT.obj]  merge the children's meshes, one OBJ group per material", RunCombine}; }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ReadTextFile.h"
-#include "ToolRegistry.h"
+#include "ToolCommands.h"
 #include "localization/CSVReader.h"
 
 namespace {
@@ -50,4 +50,4 @@ int RunCsv(const std::vector<std::string>& args) {
 
 }  // namespace
 
-static const ToolRegistration reg("csv", "FILE  print the records of a CSV file as JSON", RunCsv);
+ToolCommand CsvCommand() { return {"csv", "FILE  print the records of a CSV file as JSON", RunCsv}; }

@@ -3,7 +3,7 @@
 #include <iostream>
 #include <string>
 
-#include "ToolRegistry.h"
+#include "ToolCommands.h"
 #include "meshtools/Extruder.h"
 #include "platform/mesh/NumberText.h"
 #include "meshtools/ObjWriter.h"
@@ -52,6 +52,4 @@ int RunExtrude(const std::vector<std::string>& args) {
 
 }  // namespace
 
-static const ToolRegistration reg(
-    "extrude", "[--front F] [--back B] X0 Y0 X1 Y1 ... | --in FILE  print the slab mesh as OBJ",
-    RunExtrude);
+ToolCommand ExtrudeCommand() { return {"extrude", "[--front F] [--back B] X0 Y0 X1 Y1 ... | --in FILE  print the slab mesh as OBJ", RunExtrude}; }

@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ReadTextFile.h"
-#include "ToolRegistry.h"
+#include "ToolCommands.h"
 #include "platform/core/Engine.h"
 #include "platform/object/GameObject.h"
 #include "platform/core/Log.h"
@@ -204,5 +204,6 @@ int RunQuests(const std::vector<std::string>& args) {
     return 0;
 }
 
-const ToolRegistration registration("quests", kUsage, RunQuests);
 }  // namespace
+
+ToolCommand QuestsCommand() { return {"quests", kUsage, RunQuests}; }

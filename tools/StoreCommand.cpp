@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ToolRegistry.h"
+#include "ToolCommands.h"
 #include "platform/save/DataDirLock.h"
 #include "platform/save/PlayerPrefs.h"
 #include "platform/save/ProgressStore.h"
@@ -97,5 +97,6 @@ int RunStore(const std::vector<std::string>& args) {
     return Run(store, words);
 }
 
-const ToolRegistration registration("store", kUsage, RunStore);
 }  // namespace
+
+ToolCommand StoreCommand() { return {"store", kUsage, RunStore}; }

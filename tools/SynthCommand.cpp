@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "ToolRegistry.h"
+#include "ToolCommands.h"
 #include "audio/synth/RecipeReader.h"
 #include "audio/synth/Synthesizer.h"
 #include "audio/synth/WavWriter.h"
@@ -42,6 +42,6 @@ int RunSynth(const std::vector<std::string>& args) {
     return 0;
 }
 
-const ToolRegistration kSynth("synth", "RECIPES OUTDIR  render sound recipes (a JSON file or folder) to WAV files",
-                              RunSynth);
 }  // namespace
+
+ToolCommand SynthCommand() { return {"synth", "RECIPES OUTDIR  render sound recipes (a JSON file or folder) to WAV files", RunSynth}; }

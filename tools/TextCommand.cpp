@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ReadTextFile.h"
-#include "ToolRegistry.h"
+#include "ToolCommands.h"
 #include "localization/Texts.h"
 #include "platform/core/Log.h"
 
@@ -71,5 +71,4 @@ int RunText(const std::vector<std::string>& args) {
 
 }  // namespace
 
-static const ToolRegistration reg("text", "--table FILE [--lang XX] KEY...  print the texts of the keys",
-                                  RunText);
+ToolCommand TextCommand() { return {"text", "--table FILE [--lang XX] KEY...  print the texts of the keys", RunText}; }

@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <string>
 
-#include "ToolRegistry.h"
+#include "ToolCommands.h"
 #include "meshtools/OutlineReader.h"
 #include "meshtools/Triangulator.h"
 
@@ -22,6 +22,4 @@ static int RunTriangulate(const std::vector<std::string>& args) {
     return 0;
 }
 
-static const ToolRegistration reg("triangulate",
-                                  "X0 Y0 X1 Y1 ... | --in FILE  print the cap triangle indices",
-                                  RunTriangulate);
+ToolCommand TriangulateCommand() { return {"triangulate", "X0 Y0 X1 Y1 ... | --in FILE  print the cap triangle indices", RunTriangulate}; }

@@ -1,19 +1,19 @@
-// hayride-tools: content and progress tools. Each subcommand lives in its own file.
+// hayride-tools: content and progress tools. Each command lives in its own
+// file and has its line in ToolCommands.cpp; the engine's and the game's lists
+// are registered first, as in the game, so the tools read scenes as it does.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "ToolRegistry.h"
-
-std::map<std::string, ToolCommand>& ToolCommands() {
-    static std::map<std::string, ToolCommand> commands;
-    return commands;
-}
+#include "RegisterGame.h"
+#include "ToolCommands.h"
+#include "platform/RegisterEngine.h"
 
 static void PrintUsage(FILE* to) {
     std::fprintf(to, "usage: hayride-tools [--help] [--version] COMMAND [ARGS...]\n\ncommands:\n");
-    for (const auto& [name, command] : ToolCommands()) {
-        std::fprintf(to, "  %s %s\n", name.c_str(), command.usage.c_str());
+    for (const ToolCommand& command : ToolCommands()) {
+        std::fprintf(to, "  %s %s\n", command.name.c_str(), command.usage.c_str());
     }
 }
 
@@ -31,12 +31,15 @@ int main(int argc, char** argv) {
         std::printf("hayride-tools %s\n", HAYRIDE_VERSION);
         return 0;
     }
-    auto it = ToolCommands().find(first);
-    if (it == ToolCommands().end()) {
+    const auto& commands = ToolCommands();
+    auto it = std::find_if(commands.begin(), commands.end(), [&](const ToolCommand& c) { return c.name == first; });
+    if (it == commands.end()) {
         std::fprintf(stderr, "hayride-tools: unknown %s '%s'\n", first[0] == '-' ? "option" : "command", argv[1]);
         PrintUsage(stderr);
         return 2;
     }
+    RegisterEngine();
+    RegisterGame();
     std::vector<std::string> args(argv + 2, argv + argc);
-    return it->second.run(args);
+    return it->run(args);
 }

@@ -16,8 +16,6 @@
 #include "platform/core/Time.h"
 #include "platform/schema/Schema.h"
 
-HAYRIDE_COMPONENT(Ads);
-
 void Ads::Describe(Schema<Ads>& s) {
     s.Field("testMode", &Ads::testMode);
     s.Field("activateInterstitial", &Ads::activateInterstitial);

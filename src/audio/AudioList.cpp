@@ -4,8 +4,6 @@
 
 #include "platform/schema/Schema.h"
 
-HAYRIDE_COMPONENT(AudioList);
-
 namespace {
 // A catalogue entry: the clip field and its volume field, named like the clip with "_vol".
 template <class C>

@@ -8,8 +8,6 @@
 #include "platform/core/WindowFocus.h"
 #include "progression/ProgressKeys.h"
 
-HAYRIDE_COMPONENT(AudioManager);
-
 namespace {
 bool Contains(const std::vector<Ref<AudioSource>>& list, const AudioSource* source) {
     return source && std::find(list.begin(), list.end(), source) != list.end();

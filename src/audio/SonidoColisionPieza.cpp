@@ -6,8 +6,6 @@
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/Rigidbody2D.h"
 
-HAYRIDE_COMPONENT(SonidoColisionPieza);
-
 namespace {
 // The object of the other body: the body's own when it has one, else the collider's (ground).
 const GameObject* OtherBodyObject(const Collision2D& c) {

@@ -19,8 +19,6 @@
 #include "platform/render/VirtualCamera.h"
 #include "platform/schema/Schema.h"
 
-HAYRIDE_COMPONENT(CameraController);
-
 void CameraController::Describe(Schema<CameraController>& s) {
     s.Field("targetObject", &CameraController::targetObject);
     s.Field("targetCamera", &CameraController::targetCamera);

@@ -29,8 +29,6 @@
 #include "vehicle/CarController.h"
 #include "vehicle/CarInput.h"
 
-HAYRIDE_COMPONENT(CameraControllerTrack);
-
 namespace {
 constexpr float kEdgeSmoothing = 0.5f;
 constexpr float kEdgeStep = 10;

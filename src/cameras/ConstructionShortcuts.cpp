@@ -9,8 +9,6 @@
 #include "platform/object/Transform.h"
 #include "platform/schema/Schema.h"
 
-HAYRIDE_COMPONENT(ConstructionShortcuts);
-
 void ConstructionShortcuts::Describe(Schema<ConstructionShortcuts>& s) {
     s.Field("turnStep", &ConstructionShortcuts::turnStep);
 }

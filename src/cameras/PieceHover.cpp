@@ -11,8 +11,6 @@
 #include "platform/render/Camera.h"
 #include "platform/schema/Schema.h"
 
-HAYRIDE_COMPONENT(PieceHover);
-
 void PieceHover::Describe(Schema<PieceHover>&) {}
 
 int PieceHover::PickLayers() const {

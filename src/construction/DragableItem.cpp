@@ -19,8 +19,6 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/schema/Schema.h"
 
-HAYRIDE_COMPONENT(DragableItem);
-
 namespace {
 constexpr float kReach = 3;            // the nearest edge must lie further ahead than this to be handled
 constexpr float kKeepOut = 5;          // a dragged piece's near edge stays this far ahead of the reference

@@ -10,8 +10,6 @@
 #include "platform/render/Camera.h"
 #include "platform/schema/Schema.h"
 
-HAYRIDE_COMPONENT(DraggableItem3D);
-
 void DraggableItem3D::Describe(Schema<DraggableItem3D>& s) {
     s.Field("inGame", &DraggableItem3D::inGame);
     s.Field("inGameParent", &DraggableItem3D::inGameParent);

@@ -7,8 +7,6 @@
 #include "platform/schema/Schema.h"
 #include "platform/ui/Label.h"
 
-HAYRIDE_COMPONENT(ItemRecharger);
-
 void ItemRecharger::Describe(Schema<ItemRecharger>& s) {
     s.Field("initialItemNumber", &ItemRecharger::initialItemNumber);
     s.Field("itemNumberLeft", &ItemRecharger::itemNumberLeft);

@@ -7,8 +7,6 @@
 #include "platform/object/Transform.h"
 #include "platform/schema/Schema.h"
 
-HAYRIDE_COMPONENT(MoveHistory);
-
 namespace {
 constexpr float kSamePlace = 1e-3f;  // world units, and the matching share of a turn
 }  // namespace

@@ -5,8 +5,6 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/schema/Schema.h"
 
-HAYRIDE_COMPONENT(PieceOutline);
-
 void PieceOutline::Describe(Schema<PieceOutline>& s) {
     s.Field("rim", &PieceOutline::rim);
     s.Field("hoverMat", &PieceOutline::hoverMat);

@@ -9,8 +9,6 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/schema/Schema.h"
 
-HAYRIDE_COMPONENT(RangeBand);
-
 namespace {
 constexpr float kKeepOut = 5;
 }  // namespace

@@ -15,8 +15,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 
-HAYRIDE_COMPONENT(WheelScroll);
-
 void WheelScroll::Describe(Schema<WheelScroll>& s) {
     s.Field("Wheel", &WheelScroll::Wheel);
     s.Field("isRotating", &WheelScroll::isRotating);

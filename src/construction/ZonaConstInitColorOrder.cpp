@@ -9,8 +9,6 @@
 #include "platform/object/Transform.h"
 #include "platform/schema/Schema.h"
 
-HAYRIDE_COMPONENT(ZonaConstInitColorOrder);
-
 void ZonaConstInitColorOrder::Describe(Schema<ZonaConstInitColorOrder>& s) {
     s.Field("i", &ZonaConstInitColorOrder::i);
     s.Field("elemsNormal", &ZonaConstInitColorOrder::elemsNormal);

@@ -11,8 +11,6 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/schema/Schema.h"
 
-HAYRIDE_COMPONENT(CargamentItem);
-
 void CargamentItem::Describe(Schema<CargamentItem>& s) {
     using C = CargamentItem;
     s.Field("startPosFromPlayer", &C::startPosFromPlayer);

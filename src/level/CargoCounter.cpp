@@ -6,8 +6,6 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/schema/Schema.h"
 
-HAYRIDE_COMPONENT(CargoCounter);
-
 void CargoCounter::Describe(Schema<CargoCounter>& s) {
     s.Field("counter", &CargoCounter::counter);
     s.Field("col", &CargoCounter::col);

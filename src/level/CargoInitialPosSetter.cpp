@@ -8,8 +8,6 @@
 #include "platform/schema/Schema.h"
 #include "vehicle/CarController.h"
 
-HAYRIDE_COMPONENT(CargoInitialPosSetter);
-
 void CargoInitialPosSetter::Describe(Schema<CargoInitialPosSetter>& s) {
     s.Field("player", &CargoInitialPosSetter::player);
     s.Field("pos", &CargoInitialPosSetter::pos);

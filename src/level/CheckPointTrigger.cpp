@@ -9,8 +9,6 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/schema/Schema.h"
 
-HAYRIDE_COMPONENT(CheckPointTrigger);
-
 void CheckPointTrigger::Describe(Schema<CheckPointTrigger>& s) {
     s.Field("animator", &CheckPointTrigger::animator);
     s.Field("col", &CheckPointTrigger::col);

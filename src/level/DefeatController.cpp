@@ -13,8 +13,6 @@
 #include "platform/ui/Image.h"
 #include "progression/GeneralManager.h"
 
-HAYRIDE_COMPONENT(DefeatController);
-
 namespace {
 constexpr int kCargoLost = 2;
 }

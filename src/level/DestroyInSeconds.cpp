@@ -4,8 +4,6 @@
 #include "platform/object/GameObject.h"
 #include "platform/schema/Schema.h"
 
-HAYRIDE_COMPONENT(DestroyInSeconds);
-
 void DestroyInSeconds::Describe(Schema<DestroyInSeconds>& s) {
     s.Field("startTime", &DestroyInSeconds::startTime);
     s.Field("seconds", &DestroyInSeconds::seconds);

@@ -23,8 +23,6 @@
 #include "progression/GeneralManager.h"
 #include "vehicle/CarController.h"
 
-HAYRIDE_COMPONENT(GameHudController);
-
 namespace {
 // Hints exist for the first three stretches.
 constexpr int kStretchesWithHints = 3;

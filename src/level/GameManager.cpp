@@ -26,8 +26,6 @@
 #include "vehicle/CarController.h"
 #include "vehicle/CarInput.h"
 
-HAYRIDE_COMPONENT(GameManager);
-
 namespace {
 AudioManager* Audio() { return AudioManager::Instance.get(); }
 const AudioList* Clips() { return AudioList::instance.get(); }

@@ -6,8 +6,6 @@
 #include "platform/schema/Schema.h"
 #include "vehicle/CarController.h"
 
-HAYRIDE_COMPONENT(PistaTutorial);
-
 void PistaTutorial::Describe(Schema<PistaTutorial>& s) {
     s.Field("isOpen", &PistaTutorial::isOpen);
     s.Field("pistaTaget", &PistaTutorial::pistaTaget);

@@ -18,8 +18,6 @@
 #include "platform/ui/Label.h"
 #include "progression/GeneralManager.h"
 
-HAYRIDE_COMPONENT(VictoryController);
-
 namespace {
 // Ten hearts make a best friend.
 constexpr int kBestFriendHearts = 10;

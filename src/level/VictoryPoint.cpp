@@ -10,8 +10,6 @@
 #include "platform/schema/Schema.h"
 #include "vehicle/CarController.h"
 
-HAYRIDE_COMPONENT(VictoryPoint);
-
 void VictoryPoint::Describe(Schema<VictoryPoint>& s) {
     s.Field("particulasVictoria", &VictoryPoint::particulasVictoria);
     s.Field("spawnPoints", &VictoryPoint::spawnPoints);

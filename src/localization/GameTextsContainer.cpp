@@ -2,8 +2,6 @@
 
 #include "platform/schema/Schema.h"
 
-HAYRIDE_COMPONENT(GameTextsContainer);
-
 void GameTextsContainer::Describe(Schema<GameTextsContainer>&) {}
 
 void GameTextsContainer::Awake() {

@@ -4,8 +4,6 @@
 #include "platform/ui/Image.h"
 #include "progression/GeneralManager.h"
 
-HAYRIDE_COMPONENT(SetImageByLang);
-
 void SetImageByLang::Describe(Schema<SetImageByLang>& s) {
     s.Field("langImages", &SetImageByLang::langImages);
     s.Field("setnativeSize", &SetImageByLang::setnativeSize);

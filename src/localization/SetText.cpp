@@ -10,8 +10,6 @@
 #include "platform/text/UnicodeCase.h"
 #include "progression/GeneralManager.h"
 
-HAYRIDE_COMPONENT(SetText);
-
 namespace {
 constexpr const char* kMissing = "Missing";
 

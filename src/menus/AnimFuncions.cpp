@@ -3,8 +3,6 @@
 #include "menus/MainMenuController.h"
 #include "platform/schema/Schema.h"
 
-HAYRIDE_COMPONENT(AnimFuncions);
-
 void AnimFuncions::Describe(Schema<AnimFuncions>& s) {
     s.Operation("Disable", &AnimFuncions::Disable);
     s.Operation("PlayRateMusic", &AnimFuncions::PlayRateMusic);

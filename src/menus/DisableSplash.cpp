@@ -3,8 +3,6 @@
 #include "platform/schema/Schema.h"
 #include "progression/GeneralManager.h"
 
-HAYRIDE_COMPONENT(DisableSplash);
-
 void DisableSplash::Describe(Schema<DisableSplash>& s) {
     s.Field("enableThis", &DisableSplash::enableThis);
     s.Operation("Disable", &DisableSplash::Disable);

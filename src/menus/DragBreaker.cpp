@@ -3,8 +3,6 @@
 #include "menus/MainMenuController.h"
 #include "platform/schema/Schema.h"
 
-HAYRIDE_COMPONENT(DragBreaker);
-
 void DragBreaker::Describe(Schema<DragBreaker>&) {}
 
 void DragBreaker::OnPointerDown(const PointerEventData&) {

@@ -11,8 +11,6 @@
 #include "platform/ui/Image.h"
 #include "progression/GeneralManager.h"
 
-HAYRIDE_COMPONENT(FriendProgress);
-
 void FriendProgress::Describe(Schema<FriendProgress>& s) {
     s.Field("friends", &FriendProgress::friends);
     s.Field("lockedSprites", &FriendProgress::lockedSprites);

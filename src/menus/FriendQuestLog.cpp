@@ -12,8 +12,6 @@
 #include "platform/ui/Image.h"
 #include "progression/GeneralManager.h"
 
-HAYRIDE_COMPONENT(FriendQuestLog);
-
 void FriendQuestLog::Describe(Schema<FriendQuestLog>& s) {
     s.Field("heartProgress", &FriendQuestLog::heartProgress);
     s.Field("personajeImage", &FriendQuestLog::personajeImage);

@@ -3,8 +3,6 @@
 #include "platform/object/Transform.h"
 #include "platform/schema/Schema.h"
 
-HAYRIDE_COMPONENT(HeartProgress);
-
 void HeartProgress::Describe(Schema<HeartProgress>& s) {
     s.Operation("SetupCorazones", &HeartProgress::SetupCorazones);
     s.Operation("AppearCorazonesGradual", &HeartProgress::AppearCorazonesGradual);

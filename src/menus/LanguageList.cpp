@@ -10,8 +10,6 @@
 #include "platform/schema/Schema.h"
 #include "progression/GeneralManager.h"
 
-HAYRIDE_COMPONENT(LanguageList);
-
 void LanguageList::Describe(Schema<LanguageList>& s) {
     s.Field("checks", &LanguageList::checks);
     s.Operation("Open", &LanguageList::Open);

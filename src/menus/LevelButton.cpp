@@ -8,8 +8,6 @@
 #include "platform/schema/Schema.h"
 #include "progression/GeneralManager.h"
 
-HAYRIDE_COMPONENT(LevelButton);
-
 void LevelButton::Describe(Schema<LevelButton>& s) {
     s.Field("pin", &LevelButton::pin);
     s.Field("questDetails", &LevelButton::questDetails);

@@ -25,8 +25,6 @@
 #include "platform/ui/RectTransform.h"
 #include "progression/GeneralManager.h"
 
-HAYRIDE_COMPONENT(MainMenuController);
-
 void MainMenuController::Describe(Schema<MainMenuController>& s) {
     s.Field("questButtons", &MainMenuController::questButtons);
     s.Field("listaPuntos", &MainMenuController::listaPuntos);

@@ -13,8 +13,6 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 
-HAYRIDE_COMPONENT(MapScroller);
-
 void MapScroller::Describe(Schema<MapScroller>& s) {
     s.Field("keySpeed", &MapScroller::keySpeed);
     s.Field("wheelStep", &MapScroller::wheelStep);

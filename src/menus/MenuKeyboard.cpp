@@ -14,8 +14,6 @@
 #include "platform/core/Input.h"
 #include "platform/schema/Schema.h"
 
-HAYRIDE_COMPONENT(MenuKeyboard);
-
 void MenuKeyboard::Describe(Schema<MenuKeyboard>& s) {
     s.Field("menu", &MenuKeyboard::menu);
     s.Field("settings", &MenuKeyboard::settings);

@@ -15,8 +15,6 @@
 #include "platform/ui/Image.h"
 #include "progression/GeneralManager.h"
 
-HAYRIDE_COMPONENT(NotifQuest);
-
 void NotifQuest::Describe(Schema<NotifQuest>& s) {
     s.Field("phoneNotifFace", &NotifQuest::phoneNotifFace);
     s.Field("hasTime", &NotifQuest::hasTime);

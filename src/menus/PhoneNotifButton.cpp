@@ -4,8 +4,6 @@
 #include "platform/schema/Schema.h"
 #include "platform/ui/Button.h"
 
-HAYRIDE_COMPONENT(PhoneNotifButton);
-
 void PhoneNotifButton::Describe(Schema<PhoneNotifButton>&) {}
 
 void PhoneNotifButton::Start() {

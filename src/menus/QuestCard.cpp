@@ -8,8 +8,6 @@
 #include "platform/ui/Image.h"
 #include "progression/GeneralManager.h"
 
-HAYRIDE_COMPONENT(QuestCard);
-
 void QuestCard::Describe(Schema<QuestCard>& s) {
     s.Field("personajeCardImg", &QuestCard::personajeCardImg);
     s.Field("hasTime", &QuestCard::hasTime);

@@ -8,8 +8,6 @@
 #include "platform/ui/Text.h"
 #include "progression/GeneralManager.h"
 
-HAYRIDE_COMPONENT(QuestLogButton);
-
 void QuestLogButton::Describe(Schema<QuestLogButton>& s) {
     s.Field("questNumText", &QuestLogButton::questNumText);
     s.Field("questLogImage", &QuestLogButton::questLogImage);

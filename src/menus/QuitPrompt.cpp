@@ -5,8 +5,6 @@
 #include "platform/core/Log.h"
 #include "platform/schema/Schema.h"
 
-HAYRIDE_COMPONENT(QuitPrompt);
-
 void QuitPrompt::Describe(Schema<QuitPrompt>& s) {
     s.Operation("Open", &QuitPrompt::Open);
     s.Operation("Cancel", &QuitPrompt::Cancel);

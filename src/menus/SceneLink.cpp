@@ -6,8 +6,6 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/schema/Schema.h"
 
-HAYRIDE_COMPONENT(SceneLink);
-
 void SceneLink::Describe(Schema<SceneLink>& s) {
     s.Field("sceneName", &SceneLink::sceneName);
     s.Operation("Open", &SceneLink::Open);

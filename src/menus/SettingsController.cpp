@@ -8,8 +8,6 @@
 #include "platform/schema/Schema.h"
 #include "platform/ui/Text.h"
 
-HAYRIDE_COMPONENT(SettingsController);
-
 void SettingsController::Describe(Schema<SettingsController>& s) {
     s.Field("audioOn", &SettingsController::audioOn);
     s.Field("audioOff", &SettingsController::audioOff);

@@ -11,8 +11,6 @@
 #include "platform/schema/Schema.h"
 #include "platform/ui/Image.h"
 
-HAYRIDE_COMPONENT(SplashManager);
-
 void SplashManager::Describe(Schema<SplashManager>& s) {
     s.Field("scename", &SplashManager::scename);
     s.Field("sonido", &SplashManager::sonido);

@@ -5,8 +5,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-HAYRIDE_COMPONENT(TaskDetail);
-
 void TaskDetail::Describe(Schema<TaskDetail>& s) {
     s.Field("timeText", &TaskDetail::timeText);
     s.Field("itemText", &TaskDetail::itemText);

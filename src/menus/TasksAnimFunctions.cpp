@@ -3,8 +3,6 @@
 #include "platform/object/Transform.h"
 #include "platform/schema/Schema.h"
 
-HAYRIDE_COMPONENT(TasksAnimFunctions);
-
 void TasksAnimFunctions::Describe(Schema<TasksAnimFunctions>& s) {
     s.Field("content", &TasksAnimFunctions::content);
     s.Operation("Disable", &TasksAnimFunctions::Disable);

@@ -3,8 +3,6 @@
 #include "meshtools/ExtrudeSprite.h"
 #include "platform/schema/Schema.h"
 
-HAYRIDE_COMPONENT(ExtrudeOnLoad);
-
 void ExtrudeOnLoad::Describe(Schema<ExtrudeOnLoad>&) {}
 
 void ExtrudeOnLoad::Awake() {

@@ -6,8 +6,6 @@
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/render/MeshFilter.h"
 
-HAYRIDE_COMPONENT(ExtrudeSprite);
-
 void ExtrudeSprite::Describe(Schema<ExtrudeSprite>& s) {
     s.Field("extrudeColor", &ExtrudeSprite::extrudeColor);
     s.Field("frontDistance", &ExtrudeSprite::frontDistance);

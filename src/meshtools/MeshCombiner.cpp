@@ -9,8 +9,6 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 
-HAYRIDE_COMPONENT(MeshCombiner);
-
 namespace {
 
 // The holder's sub-meshes drawn with `material`, one entry per matching slot.

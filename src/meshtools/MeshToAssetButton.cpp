@@ -2,6 +2,4 @@
 
 #include "platform/schema/Schema.h"
 
-HAYRIDE_COMPONENT(MeshToAssetButton);
-
 void MeshToAssetButton::Describe(Schema<MeshToAssetButton>&) {}

@@ -11,8 +11,6 @@
 #include "platform/core/Time.h"
 #include "progression/ProgressKeys.h"
 
-HAYRIDE_COMPONENT(GeneralManager);
-
 void GeneralManager::Describe(Schema<GeneralManager>& s) {
     // The catalogue, the queue and the current quest are built from the table and the
     // store at start-up, never from a scene file, so they are not listed.

@@ -6,7 +6,6 @@
 
 #include "level/GameManager.h"
 #include "localization/SetText.h"
-#include "platform/host/AppHooks.h"
 #include "platform/host/AppOptions.h"
 #include "platform/run/RunError.h"
 #include "platform/core/Engine.h"
@@ -22,12 +21,6 @@
 using nlohmann::ordered_json;
 
 namespace {
-const AppOptions::GameOption kResultOption("--result", "FILE", "write the level's outcome as JSON when the run ends");
-
-const AppHooks::Registration kOutcome([](const AppOptions& o) -> std::unique_ptr<RunHook> {
-    return std::make_unique<LevelOutcome>(o.Value("--result"));
-});
-
 bool Up(const Ref<GameObject>& screen) { return screen && screen->activeInHierarchy(); }
 
 bool Won(const GameManager& gm) { return gm.gameEnded; }
@@ -49,6 +42,10 @@ ordered_json ShownBreakType(const GameManager& gm) {
     return nullptr;
 }
 }  // namespace
+
+std::unique_ptr<RunHook> LevelOutcome::FromOptions(const AppOptions& o) {
+    return std::make_unique<LevelOutcome>(o.Value("--result"));
+}
 
 bool LevelOutcome::Settled() {
     const GameManager* gm = GameManager::Instance.get();

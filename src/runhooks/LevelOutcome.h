@@ -12,14 +12,19 @@
 // kind the defeat screen shows (null when none); status is the quest's stored
 // status (0..3, null without a quest). Without a level controller the level
 // fields are null and the outcome "playing".
+#include <memory>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/host/RunHook.h"
 
+struct AppOptions;
+
 class LevelOutcome : public RunHook {
 public:
+    // Every run's outcome watcher, writing "--result FILE" when given.
+    static std::unique_ptr<RunHook> FromOptions(const AppOptions& options);
     explicit LevelOutcome(std::string resultFile) : resultFile_(std::move(resultFile)) {}
 
     bool Settled() override;

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <memory>
 
-#include "platform/host/AppHooks.h"
 #include "platform/host/AppOptions.h"
 #include "platform/run/Application.h"
 #include "platform/run/RunError.h"
@@ -13,9 +12,6 @@
 #include "platform/scene/Scene.h"
 
 namespace {
-const AppOptions::GameOption kMonkeyOption("--monkey", "SEED",
-                                           "play with random input from SEED, checking the game every frame");
-
 uint32_t ParseSeed(const std::string& text) {
     try {
         size_t used = 0;
@@ -25,8 +21,9 @@ uint32_t ParseSeed(const std::string& text) {
     }
     throw RunError("--monkey: the seed must be a whole number from 0 to 4294967295, not '" + text + "'");
 }
+}  // namespace
 
-const AppHooks::Registration kMonkey([](const AppOptions& o) -> std::unique_ptr<RunHook> {
+std::unique_ptr<RunHook> MonkeyRun::FromOptions(const AppOptions& o) {
     const std::string seed = o.Value("--monkey");
     if (seed.empty()) return nullptr;
     if (!o.replay.empty()) throw RunError("--monkey and --replay both feed the input; give one");
@@ -34,8 +31,7 @@ const AppHooks::Registration kMonkey([](const AppOptions& o) -> std::unique_ptr<
     if (!o.Value("--quest").empty()) start = " --quest " + o.Value("--quest");
     if (!o.scene.empty()) start = " --scene " + o.scene;
     return std::make_unique<MonkeyRun>(ParseSeed(seed), start);
-});
-}  // namespace
+}
 
 MonkeyRun::MonkeyRun(uint32_t seed, std::string startArguments)
     : seed_(seed), start_(std::move(startArguments)), hand_(seed) {

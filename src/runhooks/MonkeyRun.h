@@ -9,6 +9,7 @@
 // does not end it: the request is taken back and the hands play on. Needs
 // --frames (or a window to close); it cannot be combined with a replay.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "runhooks/MonkeyHand.h"
@@ -19,6 +20,8 @@ struct AppOptions;
 
 class MonkeyRun : public RunHook {
 public:
+    // The hook "--monkey SEED" asks for, or null; throws RunError for a bad seed or with --replay.
+    static std::unique_ptr<RunHook> FromOptions(const AppOptions& options);
     MonkeyRun(uint32_t seed, std::string startArguments);
 
     void BeforeFrame(long long frame) override;

@@ -129,8 +129,6 @@ DragableItem* PieceNamed(const std::string& name) {
     }
     return nullptr;
 }
-
-const ReplayGestures::Registration kRegistration(std::make_unique<PieceGestures>());
 }  // namespace
 
 std::unique_ptr<PointerGesture> PieceGestures::Drag(const std::string& piece, Vector2 to) {

@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "platform/host/AppHooks.h"
 #include "platform/host/AppOptions.h"
 #include "platform/run/RunError.h"
 #include "platform/core/Engine.h"
@@ -15,21 +14,19 @@
 #include "progression/GeneralManager.h"
 
 namespace {
-const AppOptions::GameOption kQuestOption("--quest", "ID", "start in quest ID's level, as its map pin opens it");
-
-const AppHooks::Registration kQuestStart([](const AppOptions& o) -> std::unique_ptr<RunHook> {
-    const std::string id = o.Value("--quest");
-    if (id.empty()) return nullptr;
-    if (!o.scene.empty()) throw RunError("--quest and --scene both say where the run starts; give one");
-    return std::make_unique<QuestStart>(id);
-});
-
 std::string Listed(const std::vector<std::string>& ids) {
     std::string out;
     for (const std::string& id : ids) out += (out.empty() ? "" : ", ") + id;
     return out.empty() ? "none" : out;
 }
 }  // namespace
+
+std::unique_ptr<RunHook> QuestStart::FromOptions(const AppOptions& o) {
+    const std::string id = o.Value("--quest");
+    if (id.empty()) return nullptr;
+    if (!o.scene.empty()) throw RunError("--quest and --scene both say where the run starts; give one");
+    return std::make_unique<QuestStart>(id);
+}
 
 bool QuestStart::LoadFirstScene(Engine& engine) {
     const auto& scenes = ProjectSettings::Get().scenes;

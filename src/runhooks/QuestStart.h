@@ -6,12 +6,17 @@
 // opens the quest exactly as a map pin does, and the level loads at the end of
 // the next frame. An id the level table does not have, or one whose level is
 // not among the implemented scenes, ends the run with status 2, naming it.
+#include <memory>
 #include <string>
 
 #include "platform/host/RunHook.h"
 
+struct AppOptions;
+
 class QuestStart : public RunHook {
 public:
+    // The hook "--quest ID" asks for, or null; throws RunError with --scene.
+    static std::unique_ptr<RunHook> FromOptions(const AppOptions& options);
     explicit QuestStart(std::string questId) : questId_(std::move(questId)) {}
 
     bool LoadFirstScene(Engine& engine) override;

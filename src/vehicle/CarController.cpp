@@ -24,8 +24,6 @@
 #include "progression/GeneralManager.h"
 #include "vehicle/SmoothDamp.h"
 
-HAYRIDE_COMPONENT(CarController);
-
 namespace {
 // Most torque either drive wheel may use, newton-metres: what a small farm tractor puts on
 // its wheels in a low gear. It climbs a gentle ramp with full wagons and rears up over

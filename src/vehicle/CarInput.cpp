@@ -16,8 +16,6 @@
 #include "vehicle/CarController.h"
 #include "vehicle/SmoothDamp.h"
 
-HAYRIDE_COMPONENT(CarInput);
-
 namespace {
 // Faster than this (world units per second, forwards) the brake brakes audibly
 // instead of revving into reverse.

@@ -45,11 +45,6 @@ private:
     CampaignPlayer& player_;
 };
 
-const AppHooks::Registration kCampaign([](const AppOptions&) -> std::unique_ptr<RunHook> {
-    CampaignPlayer* player = std::exchange(gArmed, nullptr);
-    return player ? std::make_unique<Borrowed>(*player) : nullptr;
-});
-
 constexpr double kPause = 1.0;          // seconds a player takes between two steps on the map
 constexpr double kQuiet = 6.0;          // seconds of a quiet map with nothing to play: done
 constexpr double kStuck = 60.0;         // seconds of a map that offers nothing announced
@@ -84,7 +79,19 @@ std::string TowardView(GameObject* element) {
 
 CampaignPlayer::CampaignPlayer(std::filesystem::path replays) : replays_(std::move(replays)) { Time::MakeRepeatable(); }
 
-void CampaignPlayer::Arm(CampaignPlayer& player) { gArmed = &player; }
+void CampaignPlayer::Arm(CampaignPlayer& player) {
+    // The game's loop makes its hooks from AppHooks' list: the campaign's comes last,
+    // added the first time a player is armed, and takes part in the run armed next.
+    static const bool added = [] {
+        AppHooks::AddRunHook([](const AppOptions&) -> std::unique_ptr<RunHook> {
+            CampaignPlayer* armed = std::exchange(gArmed, nullptr);
+            return armed ? std::make_unique<Borrowed>(*armed) : nullptr;
+        });
+        return true;
+    }();
+    (void)added;
+    gArmed = &player;
+}
 
 void CampaignPlayer::Fail(const std::string& why) {
     if (fault.empty()) fault = why + " (in scene '" + scene_ + "', game time " + std::to_string(Time::timeAsDouble()) + " s)";

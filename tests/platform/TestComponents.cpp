@@ -14,7 +14,3 @@ void Recorder::Describe(Schema<Recorder>& s) {
     s.Operation("Bump", &Recorder::Bump);
     s.Operation("Add", &Recorder::Add);
 }
-
-HAYRIDE_COMPONENT(Recorder);
-HAYRIDE_COMPONENT(Ticker);
-HAYRIDE_COMPONENT(Quiet);

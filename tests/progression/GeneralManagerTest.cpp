@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "ProgressionTest.h"
+#include "TestKinds.h"
 #include "platform/core/Log.h"
 #include "platform/scene/ProjectSettings.h"
 #include "platform/scene/Scene.h"
@@ -19,11 +20,13 @@ class SplashMusicOwner : public Component {
 public:
     static void Describe(Schema<SplashMusicOwner>&) {}
 };
-HAYRIDE_COMPONENT(SplashMusicOwner);
 
 class GeneralManagerTest : public ProgressionTest {
 protected:
-    static void SetUpTestSuite() { SceneManager::AddSceneDirectory(ProgressionFixture("scenes")); }
+    static void SetUpTestSuite() {
+        RegisterTestKind<SplashMusicOwner>("SplashMusicOwner");
+        SceneManager::AddSceneDirectory(ProgressionFixture("scenes"));
+    }
 
     static std::string TwoFree() { return std::string(kHeader) + "A,0,,0,3,0\nB,1,,0,2,1\nC,2,A#B,90,2,3\n"; }
 };

@@ -14,18 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "source/SourceTree.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 using Allowed = std::map<std::string, std::set<std::string>>;  // folder -> "x/" or "x/Y.h"
-
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The table rows of the section headed `heading`, in order: | `folder/` | what
 // it holds | `a/`, `b/X.h` | gives {"folder", {"a/", "b/X.h"}}; "every folder"
@@ -113,12 +108,6 @@ std::vector<std::string> GameViolations(const fs::path& src, const Allowed& allo
 
 std::vector<std::string> EngineViolations(const fs::path& platform, const Allowed& allowed) {
     return Violations(platform, allowed, "platform/", {});
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string s;
-    for (const auto& l : lines) s += l + "\n";
-    return s;
 }
 
 }  // namespace

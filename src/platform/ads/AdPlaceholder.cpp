@@ -14,8 +14,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
-HAYRIDE_COMPONENT(AdPlaceholder);
-
 void AdPlaceholder::Describe(Schema<AdPlaceholder>& s) {
     s.Field("rewardedVideo", &AdPlaceholder::rewardedVideo_);
     s.Field("remaining", &AdPlaceholder::remaining_);

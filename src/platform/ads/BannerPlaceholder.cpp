@@ -10,8 +10,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
-HAYRIDE_COMPONENT(BannerPlaceholder);
-
 void BannerPlaceholder::Describe(Schema<BannerPlaceholder>& s) { s.Operation("Click", &BannerPlaceholder::Click); }
 
 BannerPlaceholder* BannerPlaceholder::Open(const std::shared_ptr<BannerView>& banner) {

@@ -4,19 +4,14 @@
 #include <string>
 
 #include "platform/ads/AdNetwork.h"
-#include "platform/host/AppHooks.h"
 #include "platform/host/AppOptions.h"
 #include "platform/core/Log.h"
-
-namespace {
-const AppOptions::GameOption kAdFill("--ad-fill", "SHARE",
-                                     "the share of ad requests the stand-in ad network fills, 0..1 (0: none)");
 
 // Runs with a counted number of frames step the network's clock with the frames, so
 // they see every ad answer at the same frame each time; --ad-fill 0 leaves every
 // request unfilled, so the game's no-ad paths can be tried.
-const AppHooks::Registration kSimulationFromOptions([](Engine&, const AppOptions& options, Window*) {
-    AdSimulation& simulation = MobileAds::Simulation();
+void MobileAds::ApplyOptions(Engine&, const AppOptions& options, Window*) {
+    AdSimulation& simulation = Simulation();
     simulation.steppedClock = options.headless || options.frames >= 0;
     const std::string fill = options.Value("--ad-fill");
     if (fill.empty()) return;
@@ -27,8 +22,7 @@ const AppHooks::Registration kSimulationFromOptions([](Engine&, const AppOptions
         return;
     }
     simulation.fillRate = share;
-});
-}  // namespace
+}
 
 void MobileAds::Initialize(std::function<void(const InitializationStatus&)> onComplete) {
     AdNetwork& network = AdNetwork::Get();

@@ -7,6 +7,10 @@
 
 #include "platform/ads/AdSimulation.h"
 
+class Engine;
+class Window;
+struct AppOptions;
+
 class MobileAds {
 public:
     struct InitializationStatus {
@@ -22,6 +26,9 @@ public:
 
     // The behaviour of the stand-in network started next (command line, tests).
     static AdSimulation& Simulation();
+    // Start-up: counted runs step the network's clock with the frames; "--ad-fill SHARE"
+    // sets the share of requests it fills.
+    static void ApplyOptions(Engine& engine, const AppOptions& options, Window* window);
 
 private:
     static inline bool initialized_ = false;

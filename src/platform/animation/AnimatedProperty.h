@@ -2,9 +2,10 @@
 // A property that an animation clip's curves may move, under the name clip
 // files give it: how its keys are written and how a sampled value is set on an
 // object. The animation folder adds the ones every object has ("scale",
-// "rotation", "active"); the UI adds its own ("alpha", "anchoredPosition")
-// from ui/, so clips need not know the UI's components. Properties are added
-// before the first clip is read; a name is added once.
+// "rotation", "active"); the engine's list adds the UI's ("alpha",
+// "anchoredPosition", UiAnimatedProperties), so clips need not know the UI's
+// components. Properties are added before the first clip is read; a name is
+// added once.
 #include <string>
 
 #include "platform/math/Vector2.h"
@@ -29,8 +30,4 @@ struct AnimatedProperty {
     static const AnimatedProperty* Find(const std::string& name);
     // The names in the order they were added, comma-separated, for messages.
     static std::string Names();
-
-    struct Registration {
-        explicit Registration(AnimatedProperty property) { Add(std::move(property)); }
-    };
 };

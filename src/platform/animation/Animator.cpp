@@ -8,8 +8,6 @@
 #include "platform/schema/Schema.h"
 #include "platform/core/Time.h"
 
-HAYRIDE_COMPONENT(Animator);
-
 namespace {
 // A looping clip shorter than a frame still fires each event a bounded number of times.
 constexpr int kMaxEventsPerFrame = 64;

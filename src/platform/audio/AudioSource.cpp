@@ -4,8 +4,6 @@
 
 #include "platform/schema/Schema.h"
 
-HAYRIDE_COMPONENT(AudioSource);
-
 void AudioSource::Describe(Schema<AudioSource>& s) {
     s.Field("clip", &AudioSource::clip_);
     s.Field("volume", &AudioSource::volume_);

@@ -1,17 +1,14 @@
 #include "platform/audio/AudioSystem.h"
 
-#include "platform/host/AppHooks.h"
 #include "platform/host/AppOptions.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/audio/OpenAlBackend.h"
 #include "platform/audio/SilentBackend.h"
 
-namespace {
-const AppHooks::Registration kInstall([](Engine& engine, const AppOptions& options, Window*) {
-    engine.AddSystem(AudioSystem::Create(options.headless));
-});
-}  // namespace
+void AudioSystem::Install(Engine& engine, const AppOptions& options, Window*) {
+    engine.AddSystem(Create(options.headless));
+}
 
 AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)) {
     if (!backend_) backend_ = std::make_unique<SilentBackend>();

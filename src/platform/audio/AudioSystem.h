@@ -10,7 +10,10 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/audio/AudioBackend.h"
 
+class Engine;
 class SilentBackend;
+class Window;
+struct AppOptions;
 
 class AudioSystem final : public EngineSystem {
 public:
@@ -27,6 +30,8 @@ public:
     // Real output, or silent output when `silent` is set or no device opens;
     // logs "sound is off: <reason>" in the silent case.
     static std::unique_ptr<AudioSystem> Create(bool silent, const std::string& silentReason = "running headless");
+    // Start-up: adds the audio system, silent when the run is headless.
+    static void Install(Engine& engine, const AppOptions& options, Window* window);
 
     // The running engine's system, made silent on first use if there is none.
     static AudioSystem& Get();

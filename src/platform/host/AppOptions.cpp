@@ -44,7 +44,7 @@ const Registered* FindGameOption(const std::string& name) {
 }
 }  // namespace
 
-AppOptions::GameOption::GameOption(std::string name, std::string value, std::string help) {
+void AppOptions::AddGameOption(std::string name, std::string value, std::string help) {
     GameOptions().push_back({std::move(name), std::move(value), std::move(help)});
 }
 

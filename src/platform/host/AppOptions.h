@@ -1,7 +1,7 @@
 #pragma once
 // The game's command line. The engine layer parses what it knows itself; the
-// game registers options of its own (AppOptions::GameOption), whose values reach
-// its run hooks through `extras`.
+// layers' lists add options of their own (AddGameOption), whose values reach
+// their run hooks through `extras`.
 #include <map>
 #include <optional>
 #include <string>
@@ -26,10 +26,8 @@ struct AppOptions {
     std::string dump;          // write the engine's state at exit
     std::map<std::string, std::string> extras;  // registered options by name ("--quest"), with their values
 
-    // An option the game adds: `--name VALUE`. Registered from a static initialiser.
-    struct GameOption {
-        GameOption(std::string name, std::string value, std::string help);
-    };
+    // An option a layer adds: `--name VALUE`, listed in the usage in the order added.
+    static void AddGameOption(std::string name, std::string value, std::string help);
     // The value of a registered option, or empty.
     std::string Value(const std::string& name) const;
 

@@ -6,16 +6,10 @@
 #include <cctype>
 
 #include "BuildSettings.h"
-#include "platform/host/AppHooks.h"
 #include "platform/host/AppOptions.h"
 #include "platform/core/Log.h"
 
 namespace {
-// A headless run has no desktop to open anything on.
-const AppHooks::Registration kCaptureHeadless([](Engine&, const AppOptions& options, Window*) {
-    if (options.headless) UrlOpener::Capture(false);
-});
-
 std::string Scheme(const std::string& url) {
     const size_t colon = url.find(':');
     if (colon == std::string::npos) return "";
@@ -26,6 +20,11 @@ std::string Scheme(const std::string& url) {
 
 bool StartsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
 }  // namespace
+
+// A headless run has no desktop to open anything on.
+void UrlOpener::Install(Engine&, const AppOptions& options, Window*) {
+    if (options.headless) Capture(false);
+}
 
 bool UrlOpener::Allowed(const std::string& url) {
     const std::string scheme = Scheme(url);

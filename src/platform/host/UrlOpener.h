@@ -11,8 +11,14 @@
 #include <string>
 #include <vector>
 
+class Engine;
+class Window;
+struct AppOptions;
+
 class UrlOpener {
 public:
+    // Start-up: a headless run captures every address instead of opening it.
+    static void Install(Engine& engine, const AppOptions& options, Window* window);
     // True when the desktop (or the capture) took the address or its fallback.
     static bool Open(const std::string& url);
 

@@ -9,8 +9,6 @@
 #include "platform/scene/Scene.h"
 #include "platform/schema/Schema.h"
 
-HAYRIDE_COMPONENT(Transform);
-
 namespace {
 unsigned long long gPoseCounter = 0;
 }  // namespace

@@ -8,8 +8,6 @@
 #include "platform/object/Transform.h"
 #include "platform/schema/Schema.h"
 
-HAYRIDE_COMPONENT(BoxCollider);
-
 void BoxCollider::Describe(Schema<BoxCollider>& s) {
     s.Inherit<Collider>();
     s.Field("center", &BoxCollider::center_);

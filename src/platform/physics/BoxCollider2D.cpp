@@ -2,8 +2,6 @@
 
 #include "platform/schema/Schema.h"
 
-HAYRIDE_COMPONENT(BoxCollider2D);
-
 void BoxCollider2D::Describe(Schema<BoxCollider2D>& s) {
     s.Inherit<Collider2D>();
     s.Field("size", &BoxCollider2D::size_);

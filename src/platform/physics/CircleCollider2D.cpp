@@ -5,8 +5,6 @@
 #include "platform/schema/Schema.h"
 #include "platform/physics/Frame2D.h"
 
-HAYRIDE_COMPONENT(CircleCollider2D);
-
 void CircleCollider2D::Describe(Schema<CircleCollider2D>& s) {
     s.Inherit<Collider2D>();
     s.Field("radius", &CircleCollider2D::radius_);

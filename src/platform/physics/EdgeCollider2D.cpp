@@ -9,8 +9,6 @@
 #include "platform/schema/Schema.h"
 #include "platform/physics/Frame2D.h"
 
-HAYRIDE_COMPONENT(EdgeCollider2D);
-
 void EdgeCollider2D::Describe(Schema<EdgeCollider2D>& s) {
     s.Inherit<Collider2D>();
     s.Field("points", &EdgeCollider2D::points_);

@@ -6,8 +6,6 @@
 #include "platform/schema/Schema.h"
 #include "platform/physics/Frame2D.h"
 
-HAYRIDE_COMPONENT(HingeJoint2D);
-
 namespace {
 b2RevoluteJoint* Pin(b2Joint* j) { return static_cast<b2RevoluteJoint*>(j); }
 }  // namespace

@@ -4,8 +4,6 @@
 #include "platform/schema/Schema.h"
 #include "platform/physics/WheelJoint2D.h"
 
-HAYRIDE_COMPONENT(MotorDriver);
-
 void MotorDriver::Describe(Schema<MotorDriver>& s) {
     s.Field("motorSpeed", &MotorDriver::motorSpeed);
     s.Field("maxMotorTorque", &MotorDriver::maxMotorTorque);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/host/AppHooks.h"
 #include "platform/host/AppOptions.h"
 #include "platform/physics/DebugCanvas.h"
 #include "platform/physics/PhysicsWorld2D.h"
@@ -25,13 +24,11 @@ Color ColourOf(const b2Fixture& f) {
     if (b.GetType() == b2_kinematicBody) return PhysicsDebugDraw::kKinematic;
     return b.IsAwake() ? PhysicsDebugDraw::kAwake : PhysicsDebugDraw::kAsleep;
 }
-
-// Answers `--debug-draw --screenshot FILE`, ahead of the renderer's picture (priority 100),
-// which does not show the physics world yet.
-const AppHooks::Registration kScreenshot(200, [](const AppOptions& o, const std::string& file) {
-    return o.debugDraw && PhysicsDebugDraw::Screenshot(file, o.windowWidth, o.windowHeight);
-});
 }  // namespace
+
+bool PhysicsDebugDraw::WriteScreenshot(const AppOptions& o, const std::string& file) {
+    return o.debugDraw && Screenshot(file, 1280, 720);
+}
 
 void PhysicsDebugDraw::Add(b2Vec2 a, b2Vec2 b, Color c) { out_.push_back({{a.x, a.y}, {b.x, b.y}, c}); }
 

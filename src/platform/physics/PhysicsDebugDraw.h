@@ -7,8 +7,8 @@
 // Without a renderer the same lines go into a software picture:
 // RenderToPng draws a world rectangle into a PNG, and Screenshot frames what
 // moves. The game answers `--debug-draw --screenshot FILE` with it (a
-// screenshot provider of priority 200, above the renderer's 100; once the
-// renderer draws these lines over the scene, this one can step below it).
+// screenshot provider listed before the renderer's; once the renderer draws
+// these lines over the scene, this one can go after it).
 #include <box2d/b2_draw.h>
 
 #include <string>
@@ -16,6 +16,8 @@
 
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
+
+struct AppOptions;
 
 struct DebugLine {
     Vector2 a, b;
@@ -42,6 +44,8 @@ public:
     // The same, framing the moving bodies and their surroundings (or, with none, the
     // whole world), the picture's proportions kept.
     static bool Screenshot(const std::string& file, int width, int height);
+    // The screenshot provider: a 1280x720 Screenshot when the run asked for --debug-draw.
+    static bool WriteScreenshot(const AppOptions& options, const std::string& file);
 
     void DrawPolygon(const b2Vec2* vertices, int32 count, const b2Color& color) override;
     void DrawSolidPolygon(const b2Vec2* vertices, int32 count, const b2Color& color) override;

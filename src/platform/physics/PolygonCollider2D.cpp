@@ -6,8 +6,6 @@
 #include "platform/core/Log.h"
 #include "platform/schema/Schema.h"
 
-HAYRIDE_COMPONENT(PolygonCollider2D);
-
 void PolygonCollider2D::Describe(Schema<PolygonCollider2D>& s) {
     s.Inherit<Collider2D>();
     s.Field("points", &PolygonCollider2D::points_);

@@ -5,8 +5,6 @@
 #include "platform/schema/Schema.h"
 #include "platform/physics/PhysicsWorld3D.h"
 
-HAYRIDE_COMPONENT(Rigidbody);
-
 void Rigidbody::Describe(Schema<Rigidbody>& s) {
     s.Field("isKinematic", &Rigidbody::isKinematic);
     s.Field("useGravity", &Rigidbody::useGravity);

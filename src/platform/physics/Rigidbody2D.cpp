@@ -13,8 +13,6 @@
 #include "platform/physics/Frame2D.h"
 #include "platform/physics/PhysicsWorld2D.h"
 
-HAYRIDE_COMPONENT(Rigidbody2D);
-
 namespace {
 // What a body frozen in place weighs for the solver: bodies that hit it stop.
 constexpr float kHeldMass = 1e9f;

@@ -9,8 +9,6 @@
 #include "platform/core/Time.h"
 #include "platform/physics/Frame2D.h"
 
-HAYRIDE_COMPONENT(WheelJoint2D);
-
 namespace {
 b2WheelJoint* Wheel(b2Joint* j) { return static_cast<b2WheelJoint*>(j); }
 }  // namespace

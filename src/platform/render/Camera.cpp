@@ -7,8 +7,6 @@
 #include "platform/schema/Schema.h"
 #include "platform/render/Screen.h"
 
-HAYRIDE_COMPONENT(Camera);
-
 namespace {
 // A point on the camera's own plane has no screen position; keep the result
 // finite (and on the correct side) rather than dividing by zero.

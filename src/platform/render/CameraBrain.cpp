@@ -8,8 +8,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/VirtualCamera.h"
 
-HAYRIDE_COMPONENT(CameraBrain);
-
 namespace {
 float Ease(float t) { return t * t * (3 - 2 * t); }
 }  // namespace

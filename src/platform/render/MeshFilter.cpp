@@ -2,8 +2,6 @@
 
 #include "platform/schema/Schema.h"
 
-HAYRIDE_COMPONENT(MeshFilter);
-
 void MeshFilter::Describe(Schema<MeshFilter>& s) { s.Field("sharedMesh", &MeshFilter::sharedMesh); }
 
 std::shared_ptr<Mesh> MeshFilter::mesh() {

@@ -7,8 +7,6 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/RenderQueue.h"
 
-HAYRIDE_COMPONENT(MeshRenderer);
-
 void MeshRenderer::Describe(Schema<MeshRenderer>& s) { s.Field("sharedMaterials", &MeshRenderer::sharedMaterials); }
 
 std::shared_ptr<Material> MeshRenderer::sharedMaterial() const {

@@ -11,8 +11,6 @@
 #include "platform/render/RenderQueue.h"
 #include "platform/render/Texture.h"
 
-HAYRIDE_COMPONENT(ParticleBurst);
-
 void ParticleBurst::Describe(Schema<ParticleBurst>& s) {
     s.Field("count", &ParticleBurst::count);
     s.Field("lifetime", &ParticleBurst::lifetime);

@@ -1,6 +1,5 @@
 #include "platform/render/RenderSystem.h"
 
-#include "platform/host/AppHooks.h"
 #include "platform/host/AppOptions.h"
 #include "platform/core/Engine.h"
 #include "platform/object/GameObject.h"
@@ -14,8 +13,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/Screenshot.h"
 
-namespace {
-void AddRenderSystem(Engine& engine, const AppOptions&, Window* window) {
+void RenderSystem::Install(Engine& engine, const AppOptions&, Window* window) {
     if (!window) return;
     std::string error;
     std::unique_ptr<Renderer> renderer = GlRenderer::Create(*window, error);
@@ -26,7 +24,7 @@ void AddRenderSystem(Engine& engine, const AppOptions&, Window* window) {
     engine.AddSystem(std::make_unique<RenderSystem>(std::move(renderer)));
 }
 
-bool WriteScreenshot(const AppOptions&, const std::string& file) {
+bool RenderSystem::WriteScreenshot(const AppOptions&, const std::string& file) {
     RenderSystem* system = RenderSystem::Get();
     if (!system) return false;
     std::string error;
@@ -34,10 +32,6 @@ bool WriteScreenshot(const AppOptions&, const std::string& file) {
     Log::Error(error);
     return false;
 }
-
-const AppHooks::Registration kStartup(AddRenderSystem);
-const AppHooks::Registration kScreenshot(100, WriteScreenshot);
-}  // namespace
 
 RenderSystem::RenderSystem(std::unique_ptr<Renderer> renderer) : renderer_(std::move(renderer)) {}
 

@@ -9,9 +9,18 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/render/Renderer.h"
 
+class Engine;
+class Window;
+struct AppOptions;
+
 class RenderSystem : public EngineSystem {
 public:
     explicit RenderSystem(std::unique_ptr<Renderer> renderer);
+
+    // Start-up: adds the render system when the run has a window.
+    static void Install(Engine& engine, const AppOptions& options, Window* window);
+    // The screenshot provider: the last frame drawn; false without a render system.
+    static bool WriteScreenshot(const AppOptions& options, const std::string& file);
 
     // The engine's render system, or null (headless runs).
     static RenderSystem* Get();

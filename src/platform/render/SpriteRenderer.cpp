@@ -6,8 +6,6 @@
 #include "platform/schema/Schema.h"
 #include "platform/render/RenderQueue.h"
 
-HAYRIDE_COMPONENT(SpriteRenderer);
-
 void SpriteRenderer::Describe(Schema<SpriteRenderer>& s) {
     s.Field("sprite", &SpriteRenderer::sprite);
     s.Field("color", &SpriteRenderer::color);

@@ -7,8 +7,6 @@
 #include "platform/text/RichTextMarkup.h"
 #include "platform/text/TextLayout.h"
 
-HAYRIDE_COMPONENT(TextMesh);
-
 void TextMesh::Describe(Schema<TextMesh>& s) {
     s.Field("text", &TextMesh::text);
     s.Field("font", &TextMesh::font);

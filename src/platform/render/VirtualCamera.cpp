@@ -6,8 +6,6 @@
 #include "platform/schema/Schema.h"
 #include "platform/core/Time.h"
 
-HAYRIDE_COMPONENT(VirtualCamera);
-
 namespace {
 unsigned long long gEnableCounter = 0;
 

@@ -45,7 +45,7 @@ DataDirLock::Attempt LockDataFolder(const AppOptions& o) {
 }
 
 bool TakeScreenshot(const AppOptions& o) {
-    for (const auto& [priority, provider] : AppHooks::Screenshots()) {
+    for (const auto& provider : AppHooks::Screenshots()) {
         if (provider(o, o.screenshot)) return true;
     }
     Log::Error("no screenshot of this run could be written to " + o.screenshot);

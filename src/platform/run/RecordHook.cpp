@@ -3,18 +3,13 @@
 #include <fstream>
 #include <memory>
 
-#include "platform/host/AppHooks.h"
+#include "platform/host/AppOptions.h"
 #include "platform/run/RunError.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/render/Screen.h"
 
 namespace {
-const AppHooks::Registration kRecord([](const AppOptions& o) -> std::unique_ptr<RunHook> {
-    if (o.record.empty()) return nullptr;
-    return std::make_unique<RecordHook>(o);
-});
-
 Vector2 ToReplayScreen(Vector2 pixels) {
     return {pixels.x * Replay::kScreenWidth / static_cast<float>(Screen::width()),
             pixels.y * Replay::kScreenHeight / static_cast<float>(Screen::height())};
@@ -25,6 +20,11 @@ Vector2 OnReplayScreen(Vector2 p) {
     return {clamp(p.x, Replay::kScreenWidth - 1.f), clamp(p.y, Replay::kScreenHeight - 1.f)};
 }
 }  // namespace
+
+std::unique_ptr<RunHook> RecordHook::FromOptions(const AppOptions& o) {
+    if (o.record.empty()) return nullptr;
+    return std::make_unique<RecordHook>(o);
+}
 
 RecordHook::RecordHook(const AppOptions& o) : file_(o.record) {
     replay_.file = o.record;

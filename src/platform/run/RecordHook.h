@@ -5,6 +5,7 @@
 // written down with the frame it applies at. Within a frame only the
 // pointer's last move counts, as in the input layer. Positions are scaled to
 // the 1280x720 replay screen. The file is written when the run ends.
+#include <memory>
 #include <string>
 
 #include "platform/host/AppOptions.h"
@@ -14,6 +15,8 @@
 
 class RecordHook : public RunHook {
 public:
+    // The hook "--record FILE" asks for, or null.
+    static std::unique_ptr<RunHook> FromOptions(const AppOptions& options);
     explicit RecordHook(const AppOptions& options);
     ~RecordHook() override;
 

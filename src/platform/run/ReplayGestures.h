@@ -1,7 +1,7 @@
 #pragma once
 // How the game turns a replay's piece steps into pointer gestures: the engine
-// layer knows neither pieces nor their cameras. The game program registers one
-// provider; without it a piece step cannot be played.
+// layer knows neither pieces nor their cameras. The game program's list
+// installs one provider; without it a piece step cannot be played.
 #include <memory>
 #include <string>
 
@@ -17,9 +17,7 @@ public:
     virtual std::unique_ptr<PointerGesture> Rotate(float angle) = 0;
 
     static ReplayGestures* Get() { return provider_.get(); }
-    struct Registration {
-        explicit Registration(std::unique_ptr<ReplayGestures> p) { provider_ = std::move(p); }
-    };
+    static void Install(std::unique_ptr<ReplayGestures> p) { provider_ = std::move(p); }
 
 private:
     static inline std::unique_ptr<ReplayGestures> provider_;

@@ -3,17 +3,15 @@
 #include <cmath>
 #include <memory>
 
-#include "platform/host/AppHooks.h"
+#include "platform/host/AppOptions.h"
 #include "platform/run/RunError.h"
 #include "platform/host/Window.h"
 #include "platform/core/Time.h"
 
-namespace {
-const AppHooks::Registration kReplay([](const AppOptions& o) -> std::unique_ptr<RunHook> {
+std::unique_ptr<RunHook> ReplayHook::FromOptions(const AppOptions& o) {
     if (o.replay.empty()) return nullptr;
     return std::make_unique<ReplayHook>(o);
-});
-}  // namespace
+}
 
 ReplayHook::ReplayHook(const AppOptions& o)
     : player_(Replay::Load(o.replay)), framesAfter_(o.frames), endsItself_(o.headless || o.frames >= 0) {

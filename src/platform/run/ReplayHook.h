@@ -7,12 +7,15 @@
 // it has settled), after 10 minutes of game time, or 10 minutes of frames
 // after the last event (a game left paused), whichever comes first. A
 // windowed run without --frames goes on until it is closed.
+#include <memory>
 #include "platform/host/AppOptions.h"
 #include "platform/run/ReplayPlayer.h"
 #include "platform/host/RunHook.h"
 
 class ReplayHook : public RunHook {
 public:
+    // The hook "--replay FILE" asks for, or null.
+    static std::unique_ptr<RunHook> FromOptions(const AppOptions& options);
     // Throws ReplayError for a malformed file, RunError for a frame time that disagrees.
     explicit ReplayHook(const AppOptions& options);
 

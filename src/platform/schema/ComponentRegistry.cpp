@@ -32,7 +32,8 @@ const ComponentType* ComponentRegistry::Find(std::type_index type) const {
 const ComponentType& ComponentTypeOf(std::type_index type, const char* cppName) {
     const ComponentType* t = ComponentRegistry::Get().Find(type);
     if (!t) {
-        std::fprintf(stderr, "component type %s is not registered (HAYRIDE_COMPONENT missing)\n", cppName);
+        std::fprintf(stderr, "component type %s is not registered: add it to its layer's list "
+                     "(src/platform/RegisterEngine.cpp, src/RegisterGame.cpp or src/runhooks/RegisterRunHooks.cpp)\n", cppName);
         std::abort();
     }
     return *t;

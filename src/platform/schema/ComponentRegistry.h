@@ -1,6 +1,7 @@
 #pragma once
-// Every component class, by name and by C++ type. Classes register from their
-// own .cpp with HAYRIDE_COMPONENT(ClassName).
+// Every component class, by name and by C++ type, numbered in the order they
+// were added. Each layer adds its classes from one list, called before the
+// first scene loads (RegisterComponent in platform/schema/Schema.h).
 #include <map>
 #include <memory>
 #include <string>
@@ -23,8 +24,8 @@ private:
     std::unordered_map<std::type_index, const ComponentType*> byType_;
 };
 
-// The registered description of T; a class used as a component without
-// HAYRIDE_COMPONENT(T) in its .cpp is a build mistake and stops the program.
+// The registered description of T; a class used as a component but missing
+// from its layer's list is a build mistake and stops the program.
 const ComponentType& ComponentTypeOf(std::type_index type, const char* cppName);
 template <class T>
 const ComponentType& ComponentTypeOf() {

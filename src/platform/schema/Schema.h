@@ -7,7 +7,9 @@
 //       s.Operation("PlayCar", &CarController::PlayCar);
 //   }
 //
-// and in the .cpp: HAYRIDE_COMPONENT(CarController).
+// and one line in its layer's list of components (platform/RegisterEngine.cpp,
+// RegisterGame.cpp, runhooks/RegisterRunHooks.cpp):
+//   RegisterComponent<CarController>("CarController");
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -119,21 +121,18 @@ private:
     ComponentType& type_;
 };
 
+// Describes T and adds it to the registry under `name`, the class's own name,
+// as scene files write it.
 template <class T>
-struct ComponentRegistrar {
-    explicit ComponentRegistrar(const char* name) {
-        auto type = std::make_unique<ComponentType>();
-        type->name = name;
-        type->type = typeid(T);
-        type->create = [] { return std::unique_ptr<Component>(new T()); };
-        type->hasUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
-        type->hasFixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
-        type->hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
-        Schema<T> schema(*type);
-        T::Describe(schema);
-        ComponentRegistry::Get().Add(std::move(type));
-    }
-};
-
-#define HAYRIDE_COMPONENT(Class) \
-    static const ComponentRegistrar<Class> hayrideRegistrar_##Class(#Class)
+void RegisterComponent(const char* name) {
+    auto type = std::make_unique<ComponentType>();
+    type->name = name;
+    type->type = typeid(T);
+    type->create = [] { return std::unique_ptr<Component>(new T()); };
+    type->hasUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    type->hasFixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+    type->hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    Schema<T> schema(*type);
+    T::Describe(schema);
+    ComponentRegistry::Get().Add(std::move(type));
+}

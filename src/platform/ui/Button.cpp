@@ -2,8 +2,6 @@
 
 #include "platform/schema/Schema.h"
 
-HAYRIDE_COMPONENT(Button);
-
 void Button::Describe(Schema<Button>& s) {
     s.Inherit<Selectable>();
     s.Field("onClick", &Button::onClick);

@@ -11,8 +11,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 
-HAYRIDE_COMPONENT(Canvas);
-
 void Canvas::Describe(Schema<Canvas>& s) {
     s.Field("renderMode", &Canvas::renderMode);
     s.Field("scaleWithScreenSize", &Canvas::scaleWithScreenSize);

@@ -2,8 +2,6 @@
 
 #include "platform/schema/Schema.h"
 
-HAYRIDE_COMPONENT(CanvasGroup);
-
 void CanvasGroup::Describe(Schema<CanvasGroup>& s) {
     s.Field("alpha", &CanvasGroup::alpha);
     s.Field("interactable", &CanvasGroup::interactable);

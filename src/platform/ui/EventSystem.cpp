@@ -21,8 +21,6 @@
 #include "platform/ui/IPointerUpHandler.h"
 #include "platform/ui/RectTransform.h"
 
-HAYRIDE_COMPONENT(EventSystem);
-
 void EventSystem::Describe(Schema<EventSystem>&) {}
 
 namespace {

@@ -2,8 +2,6 @@
 
 #include "platform/schema/Schema.h"
 
-HAYRIDE_COMPONENT(EventTrigger);
-
 void EventTrigger::Describe(Schema<EventTrigger>& s) {
     s.Field("pointerDown", &EventTrigger::pointerDown);
     s.Field("pointerUp", &EventTrigger::pointerUp);

@@ -4,8 +4,6 @@
 #include "platform/schema/Schema.h"
 #include "platform/ui/RectTransform.h"
 
-HAYRIDE_COMPONENT(HorizontalLayoutGroup);
-
 void HorizontalLayoutGroup::Describe(Schema<HorizontalLayoutGroup>& s) {
     s.Field("spacing", &HorizontalLayoutGroup::spacing);
     s.Field("paddingLeft", &HorizontalLayoutGroup::paddingLeft);

@@ -8,10 +8,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/ui/RectTransform.h"
 
-HAYRIDE_COMPONENT(Image);
-
 namespace {
-
 
 // Texture coordinates follow the position across the whole rectangle, so a
 // partly filled image shows the matching part of its picture.

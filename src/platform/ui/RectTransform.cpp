@@ -7,8 +7,6 @@
 #include "platform/schema/Schema.h"
 #include "platform/ui/Canvas.h"
 
-HAYRIDE_COMPONENT(RectTransform);
-
 void RectTransform::Describe(Schema<RectTransform>& s) {
     s.Field("anchorMin", &RectTransform::anchorMin);
     s.Field("anchorMax", &RectTransform::anchorMax);

@@ -2,6 +2,4 @@
 
 #include "platform/schema/Schema.h"
 
-HAYRIDE_COMPONENT(RichText);
-
 void RichText::Describe(Schema<RichText>& s) { s.Inherit<Label>(); }

@@ -4,8 +4,6 @@
 #include "platform/schema/Schema.h"
 #include "platform/ui/RectTransform.h"
 
-HAYRIDE_COMPONENT(StackLayout);
-
 void StackLayout::Describe(Schema<StackLayout>& s) {
     s.Field("horizontal", &StackLayout::horizontal);
     s.Field("spacing", &StackLayout::spacing);

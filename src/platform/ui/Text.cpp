@@ -2,6 +2,4 @@
 
 #include "platform/schema/Schema.h"
 
-HAYRIDE_COMPONENT(Text);
-
 void Text::Describe(Schema<Text>& s) { s.Inherit<Label>(); }

@@ -3,8 +3,6 @@
 #include "platform/schema/Schema.h"
 #include "platform/ui/Graphic.h"
 
-HAYRIDE_COMPONENT(Toggle);
-
 void Toggle::Describe(Schema<Toggle>& s) {
     s.Inherit<Selectable>();
     s.Field("isOn", &Toggle::isOn);

@@ -20,10 +20,6 @@ void WriteAnchoredPosition(GameObject& target, Vector2 v) {
     if (auto* r = target.GetComponent<RectTransform>()) r->anchoredPosition = v;
 }
 
-const struct AddAtLoad {
-    AddAtLoad() { UiAnimatedProperties::Add(); }
-} kAddAtLoad;
-
 }  // namespace
 
 void UiAnimatedProperties::Add() {

@@ -2,17 +2,13 @@
 
 #include <memory>
 
-#include "platform/host/AppHooks.h"
 #include "platform/core/Engine.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RendererPainter.h"
 
-namespace {
-void AddUiSystem(Engine& engine, const AppOptions&, Window*) { engine.AddSystem(std::make_unique<UiSystem>()); }
-const AppHooks::Registration kStartup(AddUiSystem);
-}  // namespace
+void UiSystem::Install(Engine& engine, const AppOptions&, Window*) { engine.AddSystem(std::make_unique<UiSystem>()); }
 
 void UiSystem::Render() {
     RenderSystem* render = RenderSystem::Get();

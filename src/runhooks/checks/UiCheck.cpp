@@ -3,8 +3,6 @@
 #include "platform/schema/Schema.h"
 #include "progression/GeneralManager.h"
 
-HAYRIDE_COMPONENT(UiCheck);
-
 void UiCheck::Describe(Schema<UiCheck>& s) {
     s.Operation("SwitchLanguage", &UiCheck::SwitchLanguage);
     s.Operation("Disable", &UiCheck::Disable);

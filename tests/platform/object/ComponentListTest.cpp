@@ -10,6 +10,7 @@
 #include "platform/TestComponents.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
+#include "TestKinds.h"
 #include "TestSupport.h"
 
 namespace {
@@ -30,13 +31,13 @@ public:
 
 }  // namespace
 
-HAYRIDE_COMPONENT(SizedProbe);
-
 class ComponentLists : public EngineTest {
 public:
     using EngineTest::Frames;
 
     // P (nothing listed): A (a), B (nothing): Bx (b), C (c); Q: D (d).
+    static void SetUpTestSuite() { RegisterTestKind<SizedProbe>("SizedProbe"); }
+
     void SetUp() override {
         EngineTest::SetUp();
         P = GameObject::Create("P");

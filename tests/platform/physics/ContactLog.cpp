@@ -3,9 +3,6 @@
 #include "platform/object/GameObject.h"
 #include "platform/physics/Collider2D.h"
 
-HAYRIDE_COMPONENT(ContactLog);
-HAYRIDE_COMPONENT(DestroyOnContact);
-
 std::vector<std::string>& ContactJournal() {
     static std::vector<std::string> journal;
     return journal;

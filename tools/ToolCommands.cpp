@@ -1,0 +1,18 @@
+#include "ToolCommands.h"
+
+const std::vector<ToolCommand>& ToolCommands() {
+    static const std::vector<ToolCommand> commands = {
+        CheckContentCommand(),
+        CheckLevelsCommand(),
+        CheckTextsCommand(),
+        CombineCommand(),
+        CsvCommand(),
+        ExtrudeCommand(),
+        QuestsCommand(),
+        StoreCommand(),
+        SynthCommand(),
+        TextCommand(),
+        TriangulateCommand(),
+    };
+    return commands;
+}
