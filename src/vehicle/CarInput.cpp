@@ -2,6 +2,7 @@
 
 #include "audio/AudioList.h"
 #include "audio/AudioManager.h"
+#include "level/GameHudController.h"
 #include "level/GameManager.h"
 #include "platform/ads/AdPlaceholder.h"
 #include "platform/audio/AudioSource.h"
@@ -166,11 +167,14 @@ void CarInput::ReadKeys() {
     // more, and no pedal goes down under it.
     const bool adInFront = AdPlaceholder::IsAnyOpen();
     if (Input::GetKeyDown(KeyCode::Escape) && !adInFront) {
-        // Escape does not pause on top of another stop of the game (an open hint).
+        // Escape does not pause on top of another stop of the game: it is the way back
+        // from the hint and from the question before one.
         if (paused()) {
             ExitPause();
         } else if (Time::timeScale() > 0) {
             Pause();
+        } else {
+            CloseHintPanels();
         }
     }
     const bool gasKey = Input::GetKey(KeyCode::RightArrow) || Input::GetKey(KeyCode::D);
@@ -186,6 +190,17 @@ void CarInput::ReadKeys() {
 }
 
 bool CarInput::paused() const { return PauseMenu && PauseMenu->activeInHierarchy(); }
+
+void CarInput::CloseHintPanels() {
+    HAYRIDE_ASSERT(GameManager::Instance);  // the pedal panel is part of a level's HUD
+    GameHudController* hud = GameManager::Instance->_gameHudController.get();
+    if (!hud) return;
+    if (hud->hintAsk && hud->hintAsk->activeInHierarchy()) {
+        hud->CancelHintVideo();
+    } else if (hud->hintZona && hud->hintZona->activeInHierarchy()) {
+        hud->CloseHint();
+    }
+}
 
 void CarInput::SetPedalAlpha(float alpha) {
     const Color c{1, 1, 1, alpha};

@@ -12,8 +12,8 @@
 // The pedals reach Gas/ReleaseGas and Brake/ReleaseBrake through press
 // handlers bound in the scene (mouse and touch are one pointer); the keyboard
 // drives the same operations: Right or D is the gas, Left or A the brake,
-// Escape pauses and resumes (not while an ad is in front: its keys are the
-// ad's). The panel lives under the level HUD, so it stops
+// Escape pauses and resumes, and closes the hint or its question (not while an
+// ad is in front: its keys are the ad's). The panel lives under the level HUD, so it stops
 // listening while a result screen is up; a pedal cannot stay held while its
 // panel is hidden, because its release would never arrive.
 #include <memory>
@@ -85,6 +85,8 @@ private:
     void SetPedalAlpha(float alpha);
     void ShowPressedLooks();
     bool paused() const;
+    // The hint's question or the hint itself, whichever is open, closed as its own button does.
+    void CloseHintPanels();
     // A short sound from the catalogue unless the last one of its kind still plays.
     static void PlayOnce(Ref<AudioSource>& source, bool brakeSound);
 

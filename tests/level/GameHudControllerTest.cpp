@@ -20,6 +20,11 @@ protected:
     static float TimerFill(int i) { return Hud().checkPointTimer[i]->fillAmount; }
     static bool TimerShown(int i) { return Hud().checkPointTimer[i]->gameObject()->activeSelf(); }
     static bool MarkShown(int i) { return Hud().checkPointDone[i]->activeSelf(); }
+    void Escape() {
+        Input::PressKey(KeyCode::Escape);
+        Input::ReleaseKey(KeyCode::Escape);
+        Frames(2);
+    }
     void DriveThroughCheckpoints(int n) {
         ASSERT_TRUE(RunUntil([n] { return Gm().checkPointnum >= n; }, 40, 1)) << "reached checkpoint " << n;
     }
@@ -172,12 +177,17 @@ TEST_F(GameHudControllerTest, TheFirstHintIsFreeAndLaterOnesWaitForAVideo) {
     Hud().ShowPista();
     EXPECT_FALSE(Shown("HUD/Hint")) << "not free any more: nothing without a video";
     EXPECT_TRUE(Shown("HUD/HintAsk")) << "the bulb asks before a video";
-    Hud().CancelHintVideo();
+    Escape();
+    EXPECT_FALSE(Shown("HUD/HintAsk")) << "Escape answers no";
     EXPECT_EQ(Time::timeScale(), 1.f);
+    EXPECT_FALSE(Shown("HUD/Pause")) << "and pauses nothing";
     Gm().RealRewardUser();  // a video paid out
     EXPECT_TRUE(Shown("HUD/Hint"));
     EXPECT_EQ(Time::timeScale(), 0.f);
-    Hud().CloseHint();
+    Escape();
+    EXPECT_FALSE(Shown("HUD/Hint")) << "Escape closes the hint";
+    EXPECT_EQ(Time::timeScale(), 1.f);
+    EXPECT_FALSE(Shown("HUD/Pause"));
 }
 
 TEST_F(GameHudControllerTest, TheHintFollowsTheStretchAndEndsAfterTheThirdCheckpoint) {
