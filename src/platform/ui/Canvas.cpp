@@ -15,6 +15,7 @@ void Canvas::Describe(Schema<Canvas>& s) {
     s.Field("renderMode", &Canvas::renderMode);
     s.Field("scaleWithScreenSize", &Canvas::scaleWithScreenSize);
     s.Field("referenceResolution", &Canvas::referenceResolution);
+    s.Field("screenMatchMode", &Canvas::screenMatchMode);
     s.Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
     s.Field("scaleFactor", &Canvas::scaleFactor);
     s.Field("sortingOrder", &Canvas::sortingOrder);
@@ -25,6 +26,9 @@ float Canvas::ScaleFactor() const {
     if (!scaleWithScreenSize) return scaleFactor > 0 ? scaleFactor : 1;
     const Vector2 screen = Screen::size();
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
+    if (screenMatchMode == ScreenMatchMode::Expand) {
+        return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
+    }
     const float m = std::clamp(matchWidthOrHeight, 0.f, 1.f);
     const float logWidth = std::log2(screen.x / referenceResolution.x);
     const float logHeight = std::log2(screen.y / referenceResolution.y);

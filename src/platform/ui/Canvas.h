@@ -2,8 +2,11 @@
 // The root of a UI hierarchy. A screen-space canvas covers the window and
 // scales with it: its reference resolution is matched in width, in height or
 // in between (matchWidthOrHeight 0..1, blended in log space, so halfway between
-// a wide and a tall window is the geometric mean). A world-space canvas is a
-// rectangle placed in the world by its Transform, sized by its sizeDelta.
+// a wide and a tall window is the geometric mean), or expanded: scaled so the
+// whole reference rectangle fits the window, which then adds width on a wider
+// window and height on a narrower one (what is laid out for the reference
+// shape stays on screen at every shape). A world-space canvas is a rectangle
+// placed in the world by its Transform, sized by its sizeDelta.
 //
 // Only the outermost canvas of a hierarchy counts; one nested inside another
 // is laid out like any rectangle. Canvases draw by sortingOrder, then in
@@ -17,13 +20,15 @@ class Graphic;
 class RectTransform;
 
 enum class RenderMode { ScreenSpace = 0, WorldSpace = 1 };
+enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1 };
 
 class Canvas : public Component {
 public:
     RenderMode renderMode = RenderMode::ScreenSpace;
     bool scaleWithScreenSize = true;
     Vector2 referenceResolution{1280, 720};
-    float matchWidthOrHeight = 0;
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+    float matchWidthOrHeight = 0;  // with MatchWidthOrHeight
     float scaleFactor = 1;  // the scale of a canvas that does not scale with the screen
     int sortingOrder = 0;
 

@@ -56,6 +56,39 @@ TEST_F(Layout, AnchoredElementsFollowTheWindowAsItChanges) {
     }
 }
 
+TEST_F(Layout, AnExpandedCanvasKeepsTheWholeReferenceOnEveryWindow) {
+    Load("Anchors");
+    auto* canvas = Get<Canvas>("Canvas");
+    canvas->screenMatchMode = ScreenMatchMode::Expand;
+    canvas->matchWidthOrHeight = 0.5f;  // not read when expanding
+    // The scale is the smaller of the two ratios: a wide window matches height and
+    // adds width, a narrow one matches width and adds height.
+    const struct {
+        Vector2 screen;
+        float scale;
+        Vector2 canvas;
+    } cases[] = {
+        {{1280, 720}, 1, {1280, 720}},
+        {{2340, 1080}, 1.5f, {1560, 720}},
+        {{1024, 768}, 0.8f, {1280, 960}},
+        {{800, 600}, 0.625f, {1280, 960}},
+    };
+    for (const auto& c : cases) {
+        Screen::SetSize(static_cast<int>(c.screen.x), static_cast<int>(c.screen.y));
+        Frames(1);
+        const std::string what = std::to_string(int(c.screen.x)) + "x" + std::to_string(int(c.screen.y));
+        EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-5f) << what;
+        EXPECT_NEAR(canvas->size().x, c.canvas.x, 0.01f) << what;
+        EXPECT_NEAR(canvas->size().y, c.canvas.y, 0.01f) << what;
+        const float s = c.scale;
+        const float w = c.screen.x, h = c.screen.y;
+        ExpectRect(ScreenRect("Canvas/TopRight"), {w - 110 * s, h - 60 * s, 100 * s, 50 * s}, what + " top right");
+        ExpectRect(ScreenRect("Canvas/BottomCentre"), {w / 2 - 100 * s, 20 * s, 200 * s, 40 * s},
+                   what + " bottom centre");
+        ExpectRect(ScreenRect("Canvas/Frame"), {20 * s, 20 * s, w - 40 * s, h - 40 * s}, what + " stretched frame");
+    }
+}
+
 TEST_F(Layout, ScaleAndRotationTurnAnElementAboutItsPivot) {
     Load("Anchors");
     // LeftBar is scaled 2x about its pivot, the middle of the frame's left edge (20, 360).
