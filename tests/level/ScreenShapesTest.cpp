@@ -1,7 +1,7 @@
 // The HUD and the result screens at the shapes of phones and tablets: every
 // control and gauge is on screen, none covers another (the stretch timer in
 // the bar and the hint bulb beside it above all), the bar's gauges stay inside
-// the bar, and every panel the level opens (pause, hint, victory, defeat) fits
+// the bar, and every panel the level opens (pause, the hint and its question, victory, defeat) fits
 // the screen with its banner. Rectangles are read from the layout, so the
 // HUD's panels that are hidden now are checked where they will open.
 #include <gtest/gtest.h>
@@ -25,16 +25,16 @@ constexpr ScreenShape kScreenShapes[] = {{1280, 720}, {2340, 1080}, {1024, 768},
 
 // What the player reads or presses while driving or building, each a rectangle of its own.
 const char* const kHudControls[] = {
-    "HUD/TopBar",        "HUD/CheckPoints",    "HUD/MoveBack",   "HUD/BackUp",     "HUD/HintButton",
-    "HUD/RestartButton", "HUD/PauseButton",    "HUD/Pedales/Brake", "HUD/Pedales/Gas",
+    "HUD/TopBar",        "HUD/CheckPoints", "HUD/MoveBack",      "HUD/BackUp",      "HUD/HintButton",
+    "HUD/RestartButton", "HUD/PauseButton", "HUD/Pedales/Brake", "HUD/Pedales/Gas",
 };
 // The two notices share one place: only one of them is ever shown.
 bool OneShownAtATime(const std::string& a, const std::string& b) {
     return (a == "HUD/MoveBack" && b == "HUD/BackUp") || (a == "HUD/BackUp" && b == "HUD/MoveBack");
 }
 
-const char* const kLevelPanels[] = {"HUD/Pause/Panel", "HUD/Hint/Panel", "Victoria/Panel1", "Victoria/Panel2",
-                               "Derrota/Panel"};
+const char* const kLevelPanels[] = {"HUD/Pause/Panel", "HUD/HintAsk/Panel", "HUD/Hint/Panel",
+                                    "Victoria/Panel1", "Victoria/Panel2",   "Derrota/Panel"};
 
 // Rounding slack in screen pixels.
 constexpr float kPixelSlack = 0.5f;
@@ -51,17 +51,17 @@ Rect ScreenRectOf(const GameObject* o) {
 
 bool LiesInside(const Rect& inner, const Rect& outer) {
     return inner.xMin() >= outer.xMin() - kPixelSlack && inner.xMax() <= outer.xMax() + kPixelSlack &&
-           inner.yMin() >= outer.yMin() - kPixelSlack && inner.yMax() <= outer.yMax() + kPixelSlack;
+        inner.yMin() >= outer.yMin() - kPixelSlack && inner.yMax() <= outer.yMax() + kPixelSlack;
 }
 
 bool Covers(const Rect& a, const Rect& b) {
-    return a.xMin() < b.xMax() - kPixelSlack && b.xMin() < a.xMax() - kPixelSlack && a.yMin() < b.yMax() - kPixelSlack &&
-           b.yMin() < a.yMax() - kPixelSlack;
+    return a.xMin() < b.xMax() - kPixelSlack && b.xMin() < a.xMax() - kPixelSlack &&
+        a.yMin() < b.yMax() - kPixelSlack && b.yMin() < a.yMax() - kPixelSlack;
 }
 
 std::string ShowRect(const Rect& r) {
     return "(" + std::to_string(int(r.x)) + ", " + std::to_string(int(r.y)) + ") " + std::to_string(int(r.width)) +
-           "x" + std::to_string(int(r.height));
+        "x" + std::to_string(int(r.height));
 }
 
 // Every picture and label under `root` (itself included), shown or not.
@@ -90,13 +90,15 @@ TEST_F(ScreenShapesTest, TheHudsControlsAreOnScreenAndApartAtEveryShape) {
         SCOPED_TRACE(Name(shape));
         for (const char* path : kHudControls) {
             ASSERT_TRUE(At(path)) << path;
-            EXPECT_TRUE(LiesInside(ScreenRectOf(At(path)), ScreenBounds())) << path << " at " << ShowRect(ScreenRectOf(At(path)));
+            EXPECT_TRUE(LiesInside(ScreenRectOf(At(path)), ScreenBounds()))
+                << path << " at " << ShowRect(ScreenRectOf(At(path)));
         }
         for (const char* a : kHudControls) {
             for (const char* b : kHudControls) {
                 if (std::string(a) >= b || OneShownAtATime(a, b)) continue;
                 const Rect ra = ScreenRectOf(At(a)), rb = ScreenRectOf(At(b));
-                EXPECT_FALSE(Covers(ra, rb)) << a << " at " << ShowRect(ra) << " covers " << b << " at " << ShowRect(rb);
+                EXPECT_FALSE(Covers(ra, rb))
+                    << a << " at " << ShowRect(ra) << " covers " << b << " at " << ShowRect(rb);
             }
         }
     }
@@ -111,9 +113,10 @@ TEST_F(ScreenShapesTest, TheStretchTimersAndTheCargoGaugeStayInsideTheBarClearOf
         const Rect bulb = ScreenRectOf(At("HUD/HintButton"));
         for (GameObject* o : DrawnUnder(At("HUD/TopBar"))) {
             const Rect r = ScreenRectOf(o);
-            EXPECT_TRUE(LiesInside(r, bar)) << ObjectPath(o) << " at " << ShowRect(r) << " leaves the bar at " << ShowRect(bar);
-            EXPECT_FALSE(Covers(r, bulb)) << ObjectPath(o) << " at " << ShowRect(r) << " under the hint bulb at "
-                                           << ShowRect(bulb);
+            EXPECT_TRUE(LiesInside(r, bar))
+                << ObjectPath(o) << " at " << ShowRect(r) << " leaves the bar at " << ShowRect(bar);
+            EXPECT_FALSE(Covers(r, bulb))
+                << ObjectPath(o) << " at " << ShowRect(r) << " under the hint bulb at " << ShowRect(bulb);
         }
         for (int i = 0; i < 3; ++i) {
             const std::string timer = "HUD/TopBar/Timers/Timer" + std::to_string(i);
@@ -136,7 +139,8 @@ TEST_F(ScreenShapesTest, EveryPanelFitsTheScreenWithItsBannerAtEveryShape) {
             ASSERT_TRUE(At(panel)) << panel;
             for (GameObject* o : DrawnUnder(At(panel))) {
                 const Rect r = ScreenRectOf(o);
-                EXPECT_TRUE(LiesInside(r, ScreenBounds())) << ObjectPath(o) << " at " << ShowRect(r) << " leaves the screen";
+                EXPECT_TRUE(LiesInside(r, ScreenBounds()))
+                    << ObjectPath(o) << " at " << ShowRect(r) << " leaves the screen";
             }
         }
     }
