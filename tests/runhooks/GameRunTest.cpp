@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ProcessRun.h"
+#include "platform/run/Replay.h"
 #include "platform/save/ProgressStoreFixture.h"
 
 namespace {
@@ -88,6 +89,33 @@ TEST(GameRun, MalformedReplayExitsTwoNamingTheFileAndEvent) {
                  data.path().string()});
     EXPECT_EQ(r.status, 2);
     EXPECT_THAT(r.err, ::testing::HasSubstr("differs from the frameTime"));
+}
+
+// What a replay names is bounded: an event far in the future ends at the longest
+// run, and a folder or an endless device is refused without being read.
+TEST(GameRun, AReplayCannotHoldTheRunForEverNorBeReadWithoutEnd) {
+    TempDir data;
+    const auto future = data.path() / "future.json";
+    Write(future, R"({"version": 1, "frameTime": 1, "events": [{"t": 1e12, "key": "Right", "down": true}]})");
+    ProcessResult r = RunGame({"--headless", "--scene", "Splash", "--replay", future.string(), "--data-dir",
+                               (data.path() / "store").string()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_THAT(r.err, ::testing::HasSubstr(future.string() + ": the run ends at its longest, 600 s, before the events"));
+    const struct {
+        std::string file;
+        const char* says;
+    } refused[] = {{data.path().string(), "is a folder, not a replay file"}, {"/dev/zero", "is not a regular file"}};
+    for (const auto& c : refused) {
+        r = RunGame({"--headless", "--scene", "Splash", "--replay", c.file, "--data-dir", (data.path() / "store").string()});
+        EXPECT_EQ(r.status, 2) << c.file;
+        EXPECT_THAT(r.err, ::testing::HasSubstr(c.file + ": " + c.says));
+    }
+    const auto huge = data.path() / "huge.json";
+    Write(huge, "");
+    std::filesystem::resize_file(huge, Replay::kMaxFileBytes + 1);
+    r = RunGame({"--headless", "--scene", "Splash", "--replay", huge.string(), "--data-dir", (data.path() / "store").string()});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_THAT(r.err, ::testing::HasSubstr(huge.string() + ": is larger than the 64 MB a replay may have"));
 }
 
 TEST(GameRun, ReplayedPhysicsRunDumpsTheSameStateTwice) {

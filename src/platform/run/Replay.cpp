@@ -152,11 +152,22 @@ double Rounded(double v) { return std::round(v * 100000.0) / 100000.0; }
 }  // namespace
 
 Replay Replay::Load(const std::filesystem::path& path) {
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (std::filesystem::is_directory(status)) throw ReplayError(path.string(), "is a folder, not a replay file");
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        throw ReplayError(path.string(), "is not a regular file");
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ReplayError(path.string(), "cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path.string());
+    // Read up to one byte past the cap, so a file that grew since its size was asked still stops there.
+    std::string text(kMaxFileBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > kMaxFileBytes) {
+        throw ReplayError(path.string(), "is larger than the " + std::to_string(kMaxFileBytes >> 20) + " MB a replay may have");
+    }
+    return Parse(text, path.string());
 }
 
 Replay Replay::Parse(const std::string& text, const std::string& file) {

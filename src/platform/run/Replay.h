@@ -60,7 +60,12 @@ public:
     float frameTime = 1.f / 60.f;
     std::vector<ReplayEvent> events;
 
-    // Throws ReplayError naming the file (and the event) for anything malformed.
+    // The largest replay file: hours of recorded input fit many times over.
+    static constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
+
+    // Throws ReplayError naming the file (and the event) for anything malformed,
+    // and for a file that is not a regular one (a folder, a FIFO, /dev/zero) or
+    // is larger than kMaxFileBytes: those are never read.
     static Replay Load(const std::filesystem::path& path);
     static Replay Parse(const std::string& text, const std::string& file);
 

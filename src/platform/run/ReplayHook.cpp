@@ -6,6 +6,7 @@
 #include "platform/host/AppOptions.h"
 #include "platform/run/RunError.h"
 #include "platform/host/Window.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 
 std::unique_ptr<RunHook> ReplayHook::FromOptions(const AppOptions& o) {
@@ -26,8 +27,20 @@ ReplayHook::ReplayHook(const AppOptions& o)
 
 void ReplayHook::BeforeFrame(long long frame) { player_.BeforeFrame(frame); }
 
+// A run that ends itself never outlasts kLongestRun of game time or of frames
+// while events still wait: one stamped far ahead (t: 1e12) would hold it for ever.
+bool ReplayHook::PastLongestRun(long long frame) const {
+    const bool past = Time::timeAsDouble() >= kLongestRun ||
+                      static_cast<double>(frame + 1) * player_.replay().frameTime >= kLongestRun;
+    if (past) {
+        Log::Warning(player_.replay().file + ": the run ends at its longest, " + std::to_string(int(kLongestRun)) +
+                     " s, before the events still waiting were played");
+    }
+    return past;
+}
+
 bool ReplayHook::AfterFrame(long long frame, bool settled) {
-    if (!player_.done()) return false;
+    if (!player_.done()) return endsItself_ && PastLongestRun(frame);
     if (idleSince_ < 0) idleSince_ = frame + 1;
     if (!endsItself_) return false;
     const long long idleFrames = frame + 1 - idleSince_;

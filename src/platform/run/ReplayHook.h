@@ -5,8 +5,10 @@
 // frames after the last event has been fed and its gesture is over; without
 // --frames it ends once the game has come to rest at an outcome (a hook says
 // it has settled), after 10 minutes of game time, or 10 minutes of frames
-// after the last event (a game left paused), whichever comes first. A
-// windowed run without --frames goes on until it is closed.
+// after the last event (a game left paused), whichever comes first. A run
+// that ends itself (headless, or with --frames) ends after 10 minutes of game
+// time or of frames even while events still wait, saying so. A windowed run
+// without --frames goes on until it is closed.
 #include <memory>
 #include "platform/host/AppOptions.h"
 #include "platform/run/ReplayPlayer.h"
@@ -27,6 +29,8 @@ public:
     static constexpr double kLongestRun = 600;  // seconds
 
 private:
+    bool PastLongestRun(long long frame) const;
+
     ReplayPlayer player_;
     int framesAfter_;        // --frames, or -1
     bool endsItself_;
