@@ -91,6 +91,17 @@ TEST(ObjReader, NamesFileAndLineOfABadStatement) {
         EXPECT_EQ(ObjReader::Parse(text, "bad.obj", error), nullptr) << text;
         EXPECT_EQ(error, message);
     }
+    // A huge token is quoted by a short prefix, not in full.
+    const std::pair<std::string, std::string> huge[] = {
+        {"v 0 " + std::string(10'000'000, '1') + "x 0\n", "bad.obj:1: '1111111111111111111111111111111111111...' is not a finite number"},
+        {"v 0 0 0\nv 1 0 0\nv 1 1 0\nf 1 2 " + std::string(10'000'000, '9') + "\n",
+         "bad.obj:4: '9999999999999999999999999999999999999...' does not name a vertex defined above"},
+    };
+    for (const auto& [text, message] : huge) {
+        std::string error;
+        EXPECT_EQ(ObjReader::Parse(text, "bad.obj", error), nullptr);
+        EXPECT_EQ(error, message);
+    }
     std::string error;
     EXPECT_EQ(ObjReader::ReadFile("/nonexistent/mesh.obj", error), nullptr);
     EXPECT_EQ(error, "/nonexistent/mesh.obj: cannot read the file");

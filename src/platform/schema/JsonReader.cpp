@@ -67,11 +67,7 @@ std::string ShortenQuotes(const std::string& message) {
             break;
         }
         out += message.substr(at, open + 1 - at);
-        std::string quoted = message.substr(open + 1, close - open - 1);
-        if (quoted.size() > JsonReader::kExcerptLength) {
-            quoted = quoted.substr(0, JsonReader::kExcerptLength - 3) + "...";
-        }
-        out += quoted + "'";
+        out += JsonReader::Cut(std::string_view(message).substr(open + 1, close - open - 1)) + "'";
         at = close + 1;
         if (at >= message.size()) break;
     }
@@ -145,14 +141,18 @@ json JsonReader::Parse(std::string_view text, const std::string& file) {
     }
 }
 
+std::string JsonReader::Cut(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit) return std::string(text);
+    std::size_t cut = limit > 3 ? limit - 3 : 0;
+    // Never split a UTF-8 sequence.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(text.substr(0, cut)) + "...";
+}
+
 std::string JsonReader::Excerpt(const json& value, std::size_t limit) {
     std::string out;
     AppendExcerpt(value, out, limit);
-    if (out.size() <= limit) return out;
-    std::size_t cut = limit > 3 ? limit - 3 : 0;
-    // Never split a UTF-8 sequence.
-    while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) --cut;
-    return out.substr(0, cut) + "...";
+    return Cut(out, limit);
 }
 
 std::optional<float> JsonReader::Float(const json& value) {

@@ -33,6 +33,9 @@ public:
     // and JsonError("FILE: the key \"K\" appears twice in one object").
     static nlohmann::json Parse(std::string_view text, const std::string& file);
 
+    // At most `limit` bytes of a text, "..." ending a cut one (never inside a UTF-8 sequence).
+    static std::string Cut(std::string_view text, std::size_t limit = kExcerptLength);
+
     // At most `limit` characters of the value as JSON text, "..." ending a cut one.
     static std::string Excerpt(const nlohmann::json& value, std::size_t limit = kExcerptLength);
 
