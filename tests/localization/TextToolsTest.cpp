@@ -12,6 +12,7 @@
 
 #include "ProcessRun.h"
 #include "TestSupport.h"
+#include "platform/save/ProgressStoreFixture.h"
 
 namespace {
 
@@ -41,6 +42,18 @@ TEST(CsvTool, PrintsEachRecordsCellsWithTheirKinds) {
     EXPECT_EQ(nlohmann::json::parse(run.out), expected) << run.out;
     // Cells keep the column order.
     EXPECT_LT(run.out.find("\"Name\""), run.out.find("\"Count\""));
+}
+
+// A name given twice keeps its first place and takes its last value, as a JSON
+// object written key by key would.
+TEST(CsvTool, AColumnNameGivenTwiceKeepsItsPlaceAndItsLastValue) {
+    TempDir dir;
+    const auto file = dir.path() / "twice.csv";
+    std::ofstream(file) << "A,B,A\n1,2,3\n";
+    ToolRun run = RunTool({"csv", file.string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(nlohmann::json::parse(run.out), nlohmann::json::parse(R"([{"A": {"int": 3}, "B": {"int": 2}}])")) << run.out;
+    EXPECT_LT(run.out.find("\"A\""), run.out.find("\"B\""));
 }
 
 TEST(CsvTool, ReportsAMissingFileAndBadUsage) {
