@@ -220,6 +220,10 @@ void GameManager::LockAll() {
 void GameManager::UnclokAll() {
     if (AnyPieceOverlaps()) return;
     for (DragableItem* piece : PieceItems()) {
+        // A held piece stays as the hold made it: a ghost that only the drag moves. Made
+        // solid and free here (its own turn ending frees the level), it was pushed by
+        // what it lay against, out of the range its drag keeps it in.
+        if (piece->Drag) continue;
         if (piece->_rb) piece->_rb->SetConstraints(RigidbodyConstraints2D::None);
         if (piece->_col) piece->_col->SetIsTrigger(false);
         piece->ActivateLinearDrag();

@@ -110,6 +110,31 @@ TEST_F(PieceConflict, ARotationIntoAnotherPieceLocksTheLevelUntilTurnedFree) {
     EXPECT_FALSE(Frozen(a) || Frozen(c));
 }
 
+// A held piece belongs to the hold: turned free while held, the level may be freed,
+// but the piece stays a ghost the drag moves, never a solid body that others push
+// around (a held piece so turned was pushed out of the range it may be placed in).
+TEST_F(PieceConflict, AHeldPieceTurnedFreeStaysAGhostTheDragMoves) {
+    Load("Stretch");
+    Steps(60);
+    DragableItem& a = Piece("Zone/0");
+    DragableItem& b = Piece("Zone/1");  // lies at (20, 0.15)
+    const Vector3 bAt = Pos(b);
+    Hold(a, {12, 0.15f});
+    DragTo({14, 3}, 10);
+    Level().lastTouchedObject = a.gameObject();
+    Level().Rotating(20);
+    Level().EndRotating();
+    Steps(2);
+    ASSERT_TRUE(a.Drag);
+    EXPECT_TRUE(a._col->isTrigger()) << "still a ghost while held";
+    EXPECT_EQ(a._rb->constraints(), RigidbodyConstraints2D::FreezeRotation);
+    DragTo({20, 0.4f}, 20);  // through the other piece
+    EXPECT_TRUE(a.overlaping);
+    EXPECT_NEAR(Pos(a).x, 20, 0.05f) << "where the drag took it";
+    EXPECT_NEAR(Pos(b).x, bAt.x, 1e-3f) << "a ghost pushes nothing";
+    EXPECT_NEAR(Pos(b).y, bAt.y, 1e-3f);
+}
+
 TEST_F(PieceConflict, RestartsPutPiecesBackAtRestAndFreeOfConflict) {
     Load("Stretch");
     DragableItem& a = Piece("Zone/0");

@@ -75,6 +75,24 @@ TEST_P(MonkeyPlays, ThousandsOfFramesBreakNothing) {
 INSTANTIATE_TEST_SUITE_P(Scenes, MonkeyPlays, ::testing::ValuesIn(Scenes()),
                          [](const ::testing::TestParamInfo<Start>& info) { return info.param.name; });
 
+// Seeds with which the monkey once broke a rule, played again as they were found.
+// Seed 33 in Level5 held a piece that its own turn made solid, so that what it lay
+// against pushed it out of its range (PieceConflict.AHeldPieceTurnedFreeStaysAGhostTheDragMoves
+// shows the fault itself: later content changes what this seed plays).
+TEST(MonkeyRun, SeedsThatOnceFoundAFaultPlayClean) {
+    const struct {
+        const char* seed;
+        const char* quest;
+        const char* frames;
+    } found[] = {{"33", "Level5", "4043"}};
+    for (const auto& f : found) {
+        TempDir data;
+        const ProcessResult r = RunGame({"--headless", "--monkey", f.seed, "--quest", f.quest, "--frames", f.frames,
+                                         "--data-dir", data.path().string()});
+        EXPECT_EQ(r.status, 0) << "seed " << f.seed << " in " << f.quest << ": " << r.err;
+    }
+}
+
 TEST(MonkeyRun, TheSameSeedPlaysTheSameGame) {
     TempDir data;
     auto play = [&](const std::string& seed, int run) {
