@@ -1,5 +1,7 @@
 #include "cameras/CameraController.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "cameras/CameraTools.h"
@@ -18,6 +20,12 @@
 #include "platform/render/Camera.h"
 #include "platform/render/VirtualCamera.h"
 #include "platform/schema/Schema.h"
+#include "vehicle/CarInput.h"
+
+namespace {
+// The delete button's width in the world (its rectangle in the sandbox).
+constexpr float kDeleteButtonSize = 2.4f;
+}  // namespace
 
 void CameraController::Describe(Schema<CameraController>& s) {
     s.Field("targetObject", &CameraController::targetObject);
@@ -154,6 +162,7 @@ void CameraController::Update() {
         if (camera && !HandlePointer(*camera, PointerRay::Through(*camera, Input::mousePosition()))) return;
     }
     if (dzEnabled) targetCamera->fieldOfView = FOVForHeightAndDistance(initHeightAtDist, Distance());
+    if (CarInput::PedalKeyDown() && !(playMode && playMode->activeSelf())) ChangeTo3D();
     if (Input::GetKeyDown(KeyCode::W)) tranistionTo3D = true;
     else if (Input::GetKeyDown(KeyCode::S)) tranistionTo2D = true;
     Transform* target = targetCamera->transform();
@@ -232,11 +241,36 @@ void CameraController::Pan(const Camera& camera) {
 }
 
 void CameraController::Release(const Camera& camera) {
-    if (GameObject* button = deleteItem.get()) {
-        button->SetActive(true);
-        const float depth = button->transform()->position().z - camera.transform()->position().z;
-        button->transform()->SetPosition(camera.ScreenToWorldPoint({lastMousePos.x, lastMousePos.y, depth}));
+    if (auto* piece = touchedObject->GetComponent<DragableItem>()) {
+        ShowDeleteButtonBeside(camera, *piece);
+        piece->Drag = false;
     }
-    if (auto* piece = touchedObject->GetComponent<DragableItem>()) piece->Drag = false;
     touchedObject = nullptr;
+}
+
+// Where the pointer let go lies on the piece, and a button there would hide it and
+// take the next press meant for it: the button goes beside the piece's outline on
+// screen instead, within the screen.
+void CameraController::ShowDeleteButtonBeside(const Camera& camera, const DragableItem& piece) {
+    GameObject* button = deleteItem.get();
+    if (!button) return;
+    button->SetActive(true);
+    Transform* place = button->transform();
+    const float depth = place->position().z - camera.transform()->position().z;
+    const Bounds outline = piece._col ? piece._col->bounds() : Bounds{piece.transform()->position(), {}};
+    const Vector3 a = camera.WorldToScreenPoint(outline.min()), b = camera.WorldToScreenPoint(outline.max());
+    const Vector3 c = camera.WorldToScreenPoint({outline.min().x, outline.max().y, outline.center.z});
+    const Vector3 d = camera.WorldToScreenPoint({outline.max().x, outline.min().y, outline.center.z});
+    const float left = std::min({a.x, b.x, c.x, d.x}), right = std::max({a.x, b.x, c.x, d.x});
+    const float top = std::max({a.y, b.y, c.y, d.y});
+    // The button's half size on screen, from its own width in the world at its depth.
+    const Vector3 centre = camera.WorldToScreenPoint(place->position());
+    const float half = std::fabs(camera.WorldToScreenPoint(place->position() + Vector3{kDeleteButtonSize / 2, 0, 0}).x -
+                                 centre.x);
+    const float width = static_cast<float>(camera.pixelWidth()), height = static_cast<float>(camera.pixelHeight());
+    const float gap = half * 0.25f;
+    float x = right + gap + half;
+    if (x + half > width) x = left - gap - half;
+    const float y = std::clamp(top, half, height - half);
+    place->SetPosition(camera.ScreenToWorldPoint({x, y, depth}));
 }

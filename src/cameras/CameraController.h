@@ -5,13 +5,16 @@
 // no sound, no locking) or, pressed on empty space, pans the free view, its
 // target kept within [startPoint.x + cameraOffsetLimitX,
 // endPoint.x - cameraOffsetLimitX] (the end bound tested first) and
-// [minY, maxY]. After a release the delete button appears where the pointer
-// last held the piece; DeleteLastItem deletes that piece and gives it back to
-// its supply slot. A piece that has fallen out of the world (through a gap,
+// [minY, maxY]. After a release the delete button appears beside the piece
+// (to its right at its top edge, or to its left where the right would leave
+// the screen), never on it; DeleteLastItem deletes that piece and gives it back
+// to its supply slot. A piece that has fallen out of the world (through a gap,
 // off an end) goes back to its slot the same way once it is below fallOutY.
 // The keys W and S switch the HUD and the target camera's
 // depth between play (its depth at start) and construction (maxPos); the
-// first frame shows construction. With the dolly zoom on, the target
+// first frame shows construction. A pedal key pressed while the construction
+// HUD is up switches to play as ChangeTo3D does, so the keys drive as in a
+// level; going back to building while a key is still held stays there. With the dolly zoom on, the target
 // camera's field of view keeps the frustum height at targetObject that it
 // had at start.
 #include "cameras/MoveTriggers.h"
@@ -20,6 +23,7 @@
 #include "platform/object/Ref.h"
 
 class Camera;
+class DragableItem;
 class PointerRay;
 class VirtualCamera;
 template <class T>
@@ -99,6 +103,7 @@ private:
     bool Press(const Camera& camera, const PointerRay& ray);
     void Pan(const Camera& camera);
     void Release(const Camera& camera);
+    void ShowDeleteButtonBeside(const Camera& camera, const DragableItem& piece);
     // Gives the piece back to its supply slot and destroys it.
     void GiveBack(GameObject* pieceObject);
     void GiveBackFallenPieces();

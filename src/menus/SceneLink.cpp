@@ -1,6 +1,8 @@
 #include "menus/SceneLink.h"
 
 #include "menus/MenuSound.h"
+#include "platform/ads/AdPlaceholder.h"
+#include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/SceneManager.h"
@@ -8,6 +10,7 @@
 
 void SceneLink::Describe(Schema<SceneLink>& s) {
     s.Field("sceneName", &SceneLink::sceneName);
+    s.Field("escapeKey", &SceneLink::escapeKey);
     s.Operation("Open", &SceneLink::Open);
 }
 
@@ -22,4 +25,8 @@ void SceneLink::Open() {
         return;
     }
     SceneManager::LoadScene(sceneName);
+}
+
+void SceneLink::Update() {
+    if (escapeKey && Input::GetKeyDown(KeyCode::Escape) && !AdPlaceholder::IsAnyOpen()) Open();
 }

@@ -23,6 +23,8 @@ namespace {
 constexpr float kBrakeSoundSpeed = 8;
 constexpr float kFadeTime = 1;
 constexpr float kLockedAlpha = 0.5f;
+constexpr KeyCode kGasKeys[] = {KeyCode::RightArrow, KeyCode::D};
+constexpr KeyCode kBrakeKeys[] = {KeyCode::LeftArrow, KeyCode::A};
 }  // namespace
 
 void CarInput::Describe(Schema<CarInput>& s) {
@@ -155,8 +157,9 @@ void CarInput::Update() {
 }
 
 void CarInput::OnDisable() {
-    // A hidden pedal never hears its release: let go of it now (the vehicle's
-    // pedal state is the level controller's to reset with the next vehicle).
+    // A hidden pedal never hears its release: let go of it now, the vehicle's
+    // too (the sandbox hides its pedals when the player goes back to building).
+    if ((gasInput || brakeInput) && carController) carController->GasBrakeRelease();
     gasInput = brakeInput = false;
     gasKeyHeld_ = brakeKeyHeld_ = false;
     ShowPressedLooks();
@@ -166,9 +169,11 @@ void CarInput::ReadKeys() {
     // An ad in front of the level has the keyboard: Escape closes the ad and nothing
     // more, and no pedal goes down under it.
     const bool adInFront = AdPlaceholder::IsAnyOpen();
-    if (Input::GetKeyDown(KeyCode::Escape) && !adInFront) {
-        // Escape does not pause on top of another stop of the game: it is the way back
-        // from the hint and from the question before one.
+    // Escape does not pause on top of another stop of the game: it is the way back
+    // from the hint and from the question before one. Where there is no pause
+    // screen to resume from (the sandbox, whose Escape goes back to the map), it
+    // is not the pedals' key at all.
+    if (PauseMenu && Input::GetKeyDown(KeyCode::Escape) && !adInFront) {
         if (paused()) {
             ExitPause();
         } else if (Time::timeScale() > 0) {
@@ -177,8 +182,8 @@ void CarInput::ReadKeys() {
             CloseHintPanels();
         }
     }
-    const bool gasKey = Input::GetKey(KeyCode::RightArrow) || Input::GetKey(KeyCode::D);
-    const bool brakeKey = Input::GetKey(KeyCode::LeftArrow) || Input::GetKey(KeyCode::A);
+    const bool gasKey = Input::GetKey(kGasKeys[0]) || Input::GetKey(kGasKeys[1]);
+    const bool brakeKey = Input::GetKey(kBrakeKeys[0]) || Input::GetKey(kBrakeKeys[1]);
     // While the pause screen or an ad is up, a key can let go of a pedal but not press one.
     const bool blocked = paused() || adInFront;
     if (gasKey && !gasKeyHeld_ && !blocked) Gas();
@@ -187,6 +192,13 @@ void CarInput::ReadKeys() {
     if (!brakeKey && brakeKeyHeld_) ReleaseBrake();
     gasKeyHeld_ = gasKey && (gasKeyHeld_ || !blocked);
     brakeKeyHeld_ = brakeKey && (brakeKeyHeld_ || !blocked);
+}
+
+bool CarInput::PedalKeyDown() {
+    for (KeyCode key : {kGasKeys[0], kGasKeys[1], kBrakeKeys[0], kBrakeKeys[1]}) {
+        if (Input::GetKeyDown(key)) return true;
+    }
+    return false;
 }
 
 bool CarInput::paused() const { return PauseMenu && PauseMenu->activeInHierarchy(); }

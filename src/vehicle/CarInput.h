@@ -71,6 +71,8 @@ public:
     void ExitPause();
     void BackToMain();
     Routine DelayedGasTrigger();
+    // A pedal key (Right or D the gas, Left or A the brake) went down in this frame.
+    static bool PedalKeyDown();
 
     void Awake() override;
     void Start() override;

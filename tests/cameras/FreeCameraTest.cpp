@@ -91,6 +91,7 @@ TEST_F(FreeCamera, DeletingAPieceInConflictFreesTheLevel) {
         Input::MovePointer(from + (to - from) * (static_cast<float>(i) / 20));
         Steps(1);
     }
+    Steps(30);  // held there until the piece has come under the finger
     Input::PressKey(KeyCode::Q);  // turned while held: the level locks until the turn is checked
     Steps(1);
     Input::ReleaseKey(KeyCode::Q);
