@@ -18,6 +18,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/VirtualCamera.h"
 #include "platform/schema/Schema.h"
 #include "vehicle/CarInput.h"
@@ -249,21 +250,30 @@ void CameraController::Release(const Camera& camera) {
 }
 
 // Where the pointer let go lies on the piece, and a button there would hide it and
-// take the next press meant for it: the button goes beside the piece's outline on
-// screen instead, within the screen.
+// take the next press meant for it: the button goes beside what the piece covers
+// on screen (its meshes, depth included) instead, within the screen.
 void CameraController::ShowDeleteButtonBeside(const Camera& camera, const DragableItem& piece) {
     GameObject* button = deleteItem.get();
     if (!button) return;
     button->SetActive(true);
     Transform* place = button->transform();
-    const float depth = place->position().z - camera.transform()->position().z;
-    const Bounds outline = piece._col ? piece._col->bounds() : Bounds{piece.transform()->position(), {}};
-    const Vector3 a = camera.WorldToScreenPoint(outline.min()), b = camera.WorldToScreenPoint(outline.max());
-    const Vector3 c = camera.WorldToScreenPoint({outline.min().x, outline.max().y, outline.center.z});
-    const Vector3 d = camera.WorldToScreenPoint({outline.max().x, outline.min().y, outline.center.z});
-    const float left = std::min({a.x, b.x, c.x, d.x}), right = std::max({a.x, b.x, c.x, d.x});
-    const float top = std::max({a.y, b.y, c.y, d.y});
+    float left = 1e9f, right = -1e9f, top = -1e9f;
+    for (const MeshRenderer* mesh : piece.gameObject()->GetComponentsInChildren<MeshRenderer>()) {
+        const Bounds b = mesh->bounds();
+        for (float x : {b.min().x, b.max().x}) {
+            for (float y : {b.min().y, b.max().y}) {
+                for (float z : {b.min().z, b.max().z}) {
+                    const Vector3 s = camera.WorldToScreenPoint({x, y, z});
+                    left = std::min(left, s.x);
+                    right = std::max(right, s.x);
+                    top = std::max(top, s.y);
+                }
+            }
+        }
+    }
+    if (left > right) left = right = top = camera.WorldToScreenPoint(piece.transform()->position()).x;
     // The button's half size on screen, from its own width in the world at its depth.
+    const float depth = place->position().z - camera.transform()->position().z;
     const Vector3 centre = camera.WorldToScreenPoint(place->position());
     const float half = std::fabs(camera.WorldToScreenPoint(place->position() + Vector3{kDeleteButtonSize / 2, 0, 0}).x -
                                  centre.x);

@@ -1,5 +1,7 @@
 // The free construction camera in the sandbox: picking pieces from the supply
-// slots, the delete button, the pan's bounds and the mode keys.
+// slots, the slots in their cells of the supply bar at every screen shape, the
+// delete button beside the piece, the pan's bounds, the mode keys and the
+// pedal keys.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +9,10 @@
 #include "CameraTest.h"
 #include "cameras/CameraController.h"
 #include "construction/ItemRecharger.h"
+#include "platform/math/Bounds.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/RectTransform.h"
 
 class FreeCamera : public CameraTest {
 protected:
@@ -22,7 +28,47 @@ protected:
         const Vector3 s = Camera::main()->WorldToScreenPoint(t->position());
         return {s.x, s.y};
     }
+    // A box on the screen, in pixels.
+    struct Box {
+        float left, bottom, right, top;
+        bool Holds(Vector2 p) const { return p.x >= left && p.x <= right && p.y >= bottom && p.y <= top; }
+        bool Overlaps(const Box& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
+    };
+    static Box OnScreen(const RectTransform* rect) {
+        const auto c = rect->GetWorldCorners();
+        return {c[0].x, c[0].y, c[2].x, c[2].y};
+    }
+    // A rectangle of a canvas placed in the world, as the camera shows it.
+    static Box Projected(const RectTransform* rect) {
+        Box box{1e9f, 1e9f, -1e9f, -1e9f};
+        for (const Vector3& corner : rect->GetWorldCorners()) {
+            const Vector3 s = Camera::main()->WorldToScreenPoint(corner);
+            box = {std::min(box.left, s.x), std::min(box.bottom, s.y), std::max(box.right, s.x), std::max(box.top, s.y)};
+        }
+        return box;
+    }
+    // What the piece's meshes cover on the screen.
+    static Box Covered(GameObject* piece) {
+        Box box{1e9f, 1e9f, -1e9f, -1e9f};
+        for (MeshRenderer* r : piece->GetComponentsInChildren<MeshRenderer>()) {
+            const Bounds b = r->bounds();
+            for (float x : {b.min().x, b.max().x})
+                for (float y : {b.min().y, b.max().y})
+                    for (float z : {b.min().z, b.max().z}) {
+                        const Vector3 s = Camera::main()->WorldToScreenPoint({x, y, z});
+                        box = {std::min(box.left, s.x), std::min(box.bottom, s.y), std::max(box.right, s.x),
+                               std::max(box.top, s.y)};
+                    }
+        }
+        return box;
+    }
+    void TearDown() override {
+        Screen::SetSize(1280, 720);
+        CameraTest::TearDown();
+    }
 };
+
+constexpr const char* kKinds[] = {"ShortPlank", "LongPlank", "Wedge", "Block"};
 
 TEST_F(FreeCamera, TakesAPieceFromItsSlotAndDeletesItBack) {
     LoadSandbox();
@@ -86,7 +132,7 @@ TEST_F(FreeCamera, DeletingAPieceInConflictFreesTheLevel) {
     const Transform* other = zone->GetChild(0);
     Press(OnScreen(piece->transform()));
     // Into the plank, not just onto its top: lying on another piece is contact.
-    const Vector2 from = OnScreen(piece->transform()), to = OnScreen(other) + Vector2{0, -80};
+    const Vector2 from = OnScreen(piece->transform()), to = OnScreen(other) + Vector2{0, -40};
     for (int i = 1; i <= 20; ++i) {
         Input::MovePointer(from + (to - from) * (static_cast<float>(i) / 20));
         Steps(1);
@@ -172,4 +218,95 @@ TEST_F(FreeCamera, PanStaysWithinItsBoundsAndTheModeKeysSwitchTheHud) {
     Steps(1);
     Input::ReleaseKey(KeyCode::S);
     EXPECT_TRUE(Find("Hud/Build")->activeSelf());
+}
+
+// Phone and tablet shapes: the bar lies on the screen, and each waiting piece lies
+// inside its cell's window with its count right under it, also after W and S have
+// moved the camera and the dolly zoom has changed its field of view.
+TEST_F(FreeCamera, EachSlotStandsInItsCellAboveItsCountOnEveryScreenShape) {
+    for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{2340, 1080}, std::pair{1024, 768}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Screen::SetSize(w, h);
+        LoadSandbox();
+        const Box bar = OnScreen(Find("Hud/Build/SlotBar")->GetComponent<RectTransform>());
+        EXPECT_GE(bar.left, 0);
+        EXPECT_LE(bar.right, w);
+        EXPECT_LE(bar.top, h);
+        for (const char* key : {"", "W", "S"}) {
+            if (*key) {
+                const KeyCode code = *key == 'W' ? KeyCode::W : KeyCode::S;
+                Input::PressKey(code);
+                Steps(1);
+                Input::ReleaseKey(code);
+                Steps(40);  // the view and the dolly zoom settle
+            }
+            ASSERT_TRUE(Find("Hud/Build")->activeInHierarchy() || *key == 'W');
+            if (*key == 'W') continue;  // the play HUD hides the bar
+            for (const char* kind : kKinds) {
+                SCOPED_TRACE(std::string(kind) + (*key ? std::string(" after ") + key : ""));
+                const Box cell = OnScreen(Find(std::string("Hud/Build/SlotBar/") + kind)->GetComponent<RectTransform>());
+                const Box count =
+                    OnScreen(Find(std::string("Hud/Build/SlotBar/") + kind + "/Count")->GetComponent<RectTransform>());
+                GameObject* piece = Holder(kind)->GetChild(0)->gameObject();
+                const Box covered = Covered(piece);
+                EXPECT_GE(covered.left, cell.left);
+                EXPECT_LE(covered.right, cell.right);
+                EXPECT_GE(covered.bottom, cell.bottom);
+                EXPECT_LE(covered.top, cell.top);
+                EXPECT_LE(count.top, cell.bottom + 1) << "the count under the piece";
+                EXPECT_NEAR((count.left + count.right) / 2, (cell.left + cell.right) / 2, 1);
+                EXPECT_GE(count.bottom, bar.bottom);
+            }
+        }
+    }
+}
+
+// The button that deletes the piece let go last lies beside it, on the screen and
+// clear of the piece, wherever the piece was let go: to its right, or to its left
+// at the right edge of the screen.
+TEST_F(FreeCamera, TheDeleteButtonShowsBesideThePieceNeverOnIt) {
+    LoadSandbox();
+    GameObject* button = Find("DeleteButton");
+    for (const Vector2 at : {Vector2{640, 300}, Vector2{1250, 250}, Vector2{60, 420}}) {
+        SCOPED_TRACE(std::to_string(at.x) + "," + std::to_string(at.y));
+        GameObject* piece = Holder("ShortPlank")->GetChild(0)->gameObject();
+        Press(OnScreen(piece->transform()));
+        for (int i = 1; i <= 20; ++i) {
+            Input::MovePointer(OnScreen(piece->transform()) + (at - OnScreen(piece->transform())) * 0.5f);
+            Steps(1);
+        }
+        Input::MovePointer(at);
+        Steps(30);
+        Release(2);
+        ASSERT_TRUE(button->activeSelf());
+        const Box shown = Projected(button->GetComponent<RectTransform>());
+        const Box covered = Covered(piece);
+        EXPECT_FALSE(shown.Overlaps(covered)) << "the button lies clear of the piece";
+        EXPECT_GE(shown.left, 0);
+        EXPECT_LE(shown.right, 1280);
+        EXPECT_GE(shown.bottom, 0);
+        EXPECT_LE(shown.top, 720);
+        EXPECT_LT(std::min(std::fabs(shown.left - covered.right), std::fabs(covered.left - shown.right)), 60)
+            << "and beside it";
+    }
+}
+
+// Going back to building while a pedal key is still held lets go of the pedal: the
+// tractor does not drive on with its pedals hidden, and the held key does not pull
+// the player back into driving.
+TEST_F(FreeCamera, APedalKeyDrivesFromBuildingAndBuildingAgainLetsGoOfIt) {
+    LoadSandbox();
+    auto* car = Find("Player/Tractor")->GetComponent<CarController>();
+    Input::PressKey(KeyCode::RightArrow);
+    Steps(3);
+    EXPECT_TRUE(Free().inGame) << "the key left building";
+    EXPECT_TRUE(Find("Hud/Drive")->activeSelf());
+    EXPECT_EQ(car->HoriTemp, 1) << "and presses the gas";
+    Free().ChangeTo2D();  // the hammer button
+    Steps(3);
+    EXPECT_FALSE(Free().inGame);
+    EXPECT_EQ(car->HoriTemp, 0) << "the hidden pedal let go";
+    Input::ReleaseKey(KeyCode::RightArrow);
+    Steps(1);
+    EXPECT_FALSE(Free().inGame) << "the key still held did not switch back";
 }
