@@ -1,7 +1,8 @@
 // Every committed level replay played headless through the game program: a
 // "LevelN-win.json" wins quest LevelN with the cargo it asks for and within its
-// time, a "LevelN-gas.json" (the gas pedal alone) does not win, and the first
-// building level's win without its piece steps does not win either.
+// time, a "LevelN-retry-win.json" fails once, restarts from the defeat screen and
+// then wins it, a "LevelN-gas.json" (the gas pedal alone) does not win, and the
+// first building level's win without its piece steps does not win either.
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -32,13 +33,24 @@ std::vector<std::string> CommittedReplays() {
 
 struct Replay {
     std::string quest;  // "Level3" of "Level3-win.json"
-    bool win = false;   // "-win" or "-gas"
+    bool win = false;   // "-win" or "-retry-win", not "-gas"
+    bool retry = false;  // "-retry-win": fails once and restarts from the defeat screen first
 };
 
 Replay Parse(const std::string& file) {
     const std::string stem = fs::path(file).stem().string();
-    const auto dash = stem.rfind('-');
-    return {stem.substr(0, dash), stem.substr(dash + 1) == "win"};
+    const auto dash = stem.find('-');
+    const std::string kind = stem.substr(dash + 1);
+    return {stem.substr(0, dash), kind == "win" || kind == "retry-win", kind == "retry-win"};
+}
+
+// Whether the replay presses a button of the defeat screen: a press needs its element
+// active when its time comes, so a run that plays it through was shown the defeat screen.
+bool RestartsFromTheDefeatScreen(const fs::path& file) {
+    const nlohmann::json replay = nlohmann::json::parse(ReadText(file));
+    for (const auto& event : replay["events"])
+        if (event.value("press", std::string()).rfind("Derrota/", 0) == 0) return true;
+    return false;
 }
 
 const LevelTable::Row* QuestRow(const LevelTable& table, const std::string& id) {
@@ -88,6 +100,10 @@ TEST_P(LevelReplay, EndsAsItsNameSays) {
     ASSERT_TRUE(failure.empty()) << failure;
     ASSERT_EQ(r["quest"], replay.quest) << GetParam() << ": the run played another quest";
 
+    if (replay.retry) {
+        EXPECT_TRUE(RestartsFromTheDefeatScreen(kReplays / GetParam()))
+            << GetParam() << ": a retry replay restarts from the defeat screen";
+    }
     if (!replay.win) {
         EXPECT_NE(r["outcome"], "won") << replay.quest << ": the gas pedal alone won it (" << Describe(r)
                                        << "); the level does not need building";
@@ -98,7 +114,9 @@ TEST_P(LevelReplay, EndsAsItsNameSays) {
         << replay.quest << ": won with too little cargo: " << Describe(r);
     EXPECT_EQ(r["requiredCargo"].get<int>(), row->cargoToKeep) << replay.quest << ": " << Describe(r);
     EXPECT_EQ(r["status"], 3) << replay.quest << ": the quest was not stored completed";
-    if (row->timeLimit > 0) {
+    // A retry's time includes the run that failed; within the run that won, the stretch timer
+    // would have failed it.
+    if (row->timeLimit > 0 && !replay.retry) {
         // Each stretch has the whole limit anew, so the run fits in one limit per stretch driven.
         const int stretches = r["checkpoints"].get<int>() + 1;
         EXPECT_LE(r["gameTime"].get<double>(), double(row->timeLimit) * stretches)
@@ -109,7 +127,7 @@ TEST_P(LevelReplay, EndsAsItsNameSays) {
 INSTANTIATE_TEST_SUITE_P(Committed, LevelReplay, ::testing::ValuesIn(CommittedReplays()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                              const Replay r = Parse(info.param);
-                             return r.quest + (r.win ? "_win" : "_gas");
+                             return r.quest + (r.retry ? "_retry_win" : r.win ? "_win" : "_gas");
                          });
 
 // The first gap cannot be crossed without its plank: the same winning replay
