@@ -25,6 +25,7 @@
 #include "level/GameHudController.h"
 #include "level/GameManager.h"
 #include "level/PistaTutorial.h"
+#include "level/StuckPrompt.h"
 #include "level/VictoryController.h"
 #include "level/VictoryPoint.h"
 #include "localization/GameTextsContainer.h"
@@ -96,6 +97,7 @@ void RegisterGame() {
     RegisterComponent<GameHudController>("GameHudController");
     RegisterComponent<GameManager>("GameManager");
     RegisterComponent<PistaTutorial>("PistaTutorial");
+    RegisterComponent<StuckPrompt>("StuckPrompt");
     RegisterComponent<VictoryController>("VictoryController");
     RegisterComponent<VictoryPoint>("VictoryPoint");
     // localization/

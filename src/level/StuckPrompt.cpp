@@ -10,8 +10,6 @@
 #include "platform/schema/Schema.h"
 #include "vehicle/CarController.h"
 
-HAYRIDE_COMPONENT(StuckPrompt);
-
 void StuckPrompt::Describe(Schema<StuckPrompt>& s) {
     s.Field("restartButton", &StuckPrompt::restartButton);
     s.Field("line", &StuckPrompt::line);
