@@ -85,6 +85,25 @@ TEST_F(DefeatControllerTest, ARestartFromTheStartClosesTheScreenWithItsAnimation
     EXPECT_EQ(Gm().checkPointnum, 0);
 }
 
+// A failure while the screen still plays its closing animation (the restarted run failing
+// at once) shows it anew from its opening: the closing animation's last event must not
+// hide the screen that now reports the second failure.
+TEST_F(DefeatControllerTest, AFailureWhileTheScreenClosesShowsItAnew) {
+    OpenTrack();
+    Gm().NotifyBroke(0, 1);
+    Frames(30);
+    Gm().ResetToInitialPoint();  // the screen plays its closing animation
+    Frames(3);
+    ASSERT_EQ(Get<Animator>("Derrota")->currentState(), "Closing");
+    Gm().NotifyBroke(0, 0);
+    EXPECT_EQ(Get<Animator>("Derrota")->currentState(), "Open") << "opened from the start";
+    Frames(60);  // well past the end of the closing animation
+    EXPECT_TRUE(Shown("Derrota")) << "the second failure's screen stays up";
+    EXPECT_EQ(Get<Animator>("Derrota")->currentState(), "Shown");
+    EXPECT_FALSE(Shown("HUD"));
+    EXPECT_FALSE(Gm().CanWin());
+}
+
 TEST_F(DefeatControllerTest, EscapeIsTheWayBackToTheMapButNotWhileTheScreenCloses) {
     OpenTrack();
     Gm().NotifyBroke(0, 1);

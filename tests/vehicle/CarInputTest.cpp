@@ -4,6 +4,8 @@
 // the window's focus going) stops the game clock and every sound.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "level/LevelUiTest.h"
 #include "level/GameHudController.h"
 #include "platform/core/WindowFocus.h"
@@ -91,6 +93,43 @@ TEST_F(CarInputTest, KeysAreThePedalsAndEscapePausesAndResumes) {
     EXPECT_FALSE(Shown("HUD/Pause")) << "no pause on top of the hint";
     Get<GameHudController>("HUD")->CloseHint();
     EXPECT_EQ(Time::timeScale(), 1.f);
+}
+
+// The HUD hides with the defeat screen while a pedal is held: the finger or the key that
+// lets go then is never heard. Shown again by the restart, the pedals are up, unpressed
+// and opaque, and the new vehicle waits for a pedal.
+TEST_F(CarInputTest, APedalOrKeyHeldWhenTheHudHidesIsLetGo) {
+    struct Case {
+        const char* what;
+        std::function<void()> press, release;
+    };
+    const Case cases[] = {
+        {"the gas pedal under the pointer", [this] { PointerDown(kGasPedal); }, [this] { PointerUp(); }},
+        {"the gas key", [this] { Key(KeyCode::RightArrow, true); }, [this] { Key(KeyCode::RightArrow, false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        OpenTrack();
+        c.press();
+        Frames(30);
+        ASSERT_EQ(Car().HoriTemp, 1.f);
+        Gm().NotifyBroke(0, 0);  // the HUD hides
+        ASSERT_FALSE(Shown("HUD"));
+        c.release();
+        Frames(2);
+        Gm().ResetToCheckpoint();
+        Frames(30);
+        EXPECT_FALSE(Pedals().gasInput);
+        EXPECT_FALSE(Pedals().brakeInput);
+        EXPECT_FALSE(Pedals().gasImg->sprite == Pedals().gasPressedSprite) << "the pressed look is gone";
+        EXPECT_EQ(GasAlpha(), 1.f) << "no fade of a held pedal";
+        EXPECT_EQ(Car().HoriTemp, 0.f) << "the new vehicle waits for a pedal";
+        c.press();
+        EXPECT_EQ(Car().HoriTemp, 1.f) << "and the pedal works again";
+        c.release();
+    }
 }
 
 TEST_F(CarInputTest, ReleasingOnePedalLeavesTheOtherInForce) {
