@@ -1,7 +1,7 @@
 // Every localized label of the main menu fits its box in all eight languages
 // at 22 px or more: the map's buttons, every panel (the settings and their
 // language list among them), the new friend's introduction with each friend's
-// words.
+// words, and the notification and task-card templates with each cargo's text.
 #include "menus/MenuFixture.h"
 
 #include <map>
@@ -9,6 +9,7 @@
 #include "TextFit.h"
 #include "localization/GameTextsContainer.h"
 #include "localization/SetText.h"
+#include "platform/object/Object.h"
 
 namespace {
 
@@ -24,6 +25,12 @@ TEST_F(MenuTextFit, EveryLabelFitsItsBoxInEveryLanguage) {
     Launch();
     PastSplash();
     GameObject* canvas = At("Canvas");
+    // The templates the menu copies at run time, laid out where their copies go.
+    for (const char* prefab : {"Menus/NotifQuest", "Menus/QuestCard"}) {
+        GameObject* copy = Object::Instantiate(SceneManager::LoadPrefab(prefab), At("Canvas/Notifications")->transform());
+        ASSERT_TRUE(copy) << prefab;
+        copy->SetActive(false);
+    }
     // The keys the menu puts on a label at run time instead of the scene's.
     std::map<const SetText*, std::vector<std::string>> runTime = {
         {Menu()->friendAnsewrSetText.get(), Numbered("presentacion_", 4)},
@@ -37,6 +44,7 @@ TEST_F(MenuTextFit, EveryLabelFitsItsBoxInEveryLanguage) {
         ASSERT_TRUE(label) << path;
         std::vector<std::string> keys{widget->textCode};
         if (auto it = runTime.find(widget); it != runTime.end()) keys = it->second;
+        if (widget->textCode.rfind("m_", 0) == 0) keys = Numbered("m_", 4);  // a quest's cargo
         checked += TextFit::ExpectKeysFit(*label, table, keys, path);
     }
     EXPECT_GE(checked, 8 * 40) << "the menu's labels were all seen";
