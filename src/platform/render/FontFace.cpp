@@ -23,8 +23,10 @@ FontFace::~FontFace() {
     if (font_) TTF_CloseFont(font_);
 }
 
+bool FontFace::Provides(char32_t cp) const { return TTF_GlyphIsProvided32(font_, cp) != 0; }
+
 char32_t FontFace::Drawable(char32_t cp) const {
-    if (TTF_GlyphIsProvided32(font_, cp)) return cp;
+    if (Provides(cp)) return cp;
     return TTF_GlyphIsProvided32(font_, 0xFFFD) ? 0xFFFD : U'?';
 }
 

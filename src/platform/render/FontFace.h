@@ -36,6 +36,8 @@ public:
     const Glyph& Metrics(char32_t cp);
     const Glyph& Rasterised(char32_t cp, GlyphAtlas& atlas);
     float Kerning(char32_t previous, char32_t cp) const;
+    // The typeface has a glyph of its own for cp (else a stand-in is drawn).
+    bool Provides(char32_t cp) const;
     // Glyph coordinates are stale after the atlas started over.
     void ForgetBitmaps();
 

@@ -13,6 +13,9 @@
 #include "platform/text/TextSpan.h"
 
 namespace {
+// The size a face is opened at to ask which glyphs it has (any size has the same).
+constexpr float kGlyphProbeSize = 24;
+
 std::string& DefaultFileSetting() {
     static std::string file;
     return file;
@@ -105,6 +108,15 @@ FontFace* FontLibrary::Face(const std::string& font, float size, bool bold, bool
         Log::Error("font '" + file + "' cannot be opened: " + TTF_GetError() + " (set HAYRIDE_FONT to a .ttf file)");
     }
     return faces_.emplace(key, std::move(face)).first->second.get();
+}
+
+bool FontLibrary::Provides(const std::string& font, std::string_view text, bool bold) const {
+    const FontFace* face = Face(font, kGlyphProbeSize, bold, false);
+    if (!face) return false;
+    for (size_t i = 0; i < text.size();) {
+        if (!face->Provides(utf8::Next(text, i))) return false;
+    }
+    return true;
 }
 
 float FontLibrary::Width(const TextDraw& run) const {

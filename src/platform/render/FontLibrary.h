@@ -29,6 +29,10 @@ public:
     // Distance from a line's top down to its baseline.
     float Ascent(const std::string& font, float size) const;
 
+    // Every character of the text has a glyph of its own in the font (bold or not), so
+    // none is drawn as a stand-in box; false also when the font cannot be opened.
+    bool Provides(const std::string& font, std::string_view text, bool bold) const;
+
     // Appends one quad per visible glyph of the line; returns the pen's advance.
     float AppendQuads(const TextDraw& run, std::vector<Quad>& out);
 
