@@ -6,5 +6,5 @@
 void DragBreaker::Describe(Schema<DragBreaker>&) {}
 
 void DragBreaker::OnPointerDown(const PointerEventData&) {
-    if (MainMenuController* menu = MainMenuController::Instance.get()) menu->stopdrag = true;
+    if (MainMenuController* menu = MainMenuController::Instance.get()) menu->StopPan();
 }

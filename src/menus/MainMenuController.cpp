@@ -10,6 +10,7 @@
 #include "menus/FriendProgress.h"
 #include "menus/FriendQuestLog.h"
 #include "menus/LevelButton.h"
+#include "menus/MapScroller.h"
 #include "menus/MenuSound.h"
 #include "menus/NotifQuest.h"
 #include "menus/QuestCard.h"
@@ -267,6 +268,12 @@ void MainMenuController::UpdateMap() {
 Routine MainMenuController::Pan(Vector2 target) {
     const int generation = ++panGeneration_;
     panning_ = true;
+    stopdrag = false;
+    // A pin near the map's edge is shown as far as the map goes: on a wide or a square
+    // screen the map cannot centre it without uncovering the screen beside it.
+    if (levelButton) {
+        if (const MapScroller* scroller = levelButton->GetComponent<MapScroller>()) target = scroller->Clamp(target);
+    }
     while (RectTransform* map = levelButton.get()) {
         previousPos = map->anchoredPosition;
         const Vector2 toTarget = target - previousPos;

@@ -85,6 +85,11 @@ public:
 
     // The map's pan is running.
     bool panning() const { return panning_; }
+    // A press or a hand move on the map stops the running pan; with no pan running it
+    // leaves nothing behind, so the next pan still reaches its pin.
+    void StopPan() {
+        if (panning_) stopdrag = true;
+    }
 
     void Awake() override;
     void Start() override;

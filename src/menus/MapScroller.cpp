@@ -29,8 +29,7 @@ Vector2 MapScroller::Clamp(Vector2 position) const {
 }
 
 void MapScroller::StopAutoPan() {
-    MainMenuController* menu = MainMenuController::Instance.get();
-    if (menu && menu->panning()) menu->stopdrag = true;
+    if (MainMenuController* menu = MainMenuController::Instance.get()) menu->StopPan();
 }
 
 void MapScroller::Move(Vector2 delta) {
@@ -76,5 +75,11 @@ void MapScroller::Update() {
     // A notch away from the player scrolls the view up (the map down), as a page scrolls.
     const Vector2 wheel = Input::mouseScrollDelta();
     if (wheel.x != 0 || wheel.y != 0) Move(Vector2{-wheel.x, -wheel.y} * wheelStep);
+}
 
+void MapScroller::LateUpdate() {
+    RectTransform* map = GetComponent<RectTransform>();
+    if (!map) return;
+    const Vector2 kept = Clamp(map->anchoredPosition);
+    if (kept.x != map->anchoredPosition.x || kept.y != map->anchoredPosition.y) map->anchoredPosition = kept;
 }

@@ -4,6 +4,7 @@
 
 #include "menus/LevelButton.h"
 #include "menus/MapScroller.h"
+#include "platform/render/Screen.h"
 #include "platform/run/Application.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
@@ -74,6 +75,22 @@ TEST_F(Map, APressOnTheMapStopsThePanWithinAFrame) {
     EXPECT_EQ(MapAt(), pressedAt);
 }
 
+TEST_F(Map, ATapOnTheMapWithNoPanRunningLeavesTheNextPanToArrive) {
+    PastSplash();
+    Seconds(4);
+    ASSERT_FALSE(Menu()->panning());
+    SceneFixture::Click(Vector2{640, 360});  // the bare map, between the pins
+    Input::PressKey(KeyCode::DownArrow);
+    Seconds(1);
+    Input::ReleaseKey(KeyCode::DownArrow);
+    Frames(1);
+    ASSERT_NE(MapAt(), Menu()->listaPuntos[0]);
+    Menu()->UpdateMap();  // as a new job's notification does
+    Seconds(6);
+    EXPECT_FALSE(Menu()->panning());
+    EXPECT_EQ(MapAt(), Menu()->listaPuntos[0]) << "the tap before the pan did not stop it";
+}
+
 TEST_F(Map, ADragTheArrowKeysAndTheWheelMoveTheMapWhichAlwaysCoversTheScreen) {
     PastSplash();
     Seconds(4);
@@ -116,6 +133,30 @@ TEST_F(Map, ADragTheArrowKeysAndTheWheelMoveTheMapWhichAlwaysCoversTheScreen) {
     Frames(1);
     EXPECT_FLOAT_EQ(MapAt().y, held.y + 2 * Get<MapScroller>("Canvas/Map")->wheelStep) << "the wheel scrolls down";
 
+}
+
+// On a wide and on a squarer screen the map's opening place and its pan to a pin
+// that the map cannot centre stay within the bounds a drag keeps.
+TEST_F(Map, OnEveryShapeOfScreenTheMapCoversTheScreenFromItsFirstFrameToTheEndOfThePan) {
+    for (auto [w, h] : {std::pair{2340, 1080}, {1024, 768}, {800, 600}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        TearDown();
+        MenuFixture::SetUp();
+        for (auto [key, value] : {std::pair{"Rosa", 1}, {"Level0", 3}, {"Level1", 2}}) PlayerPrefs::SetInt(key, value);
+        Screen::SetSize(w, h);
+        Launch();
+        bool panned = false;
+        for (int frame = 0; frame < 600 && !(panned && !Menu()->panning()); ++frame) {
+            panned = panned || Menu()->panning();
+            const auto c = At("Canvas/Map")->GetComponent<RectTransform>()->GetWorldCorners();
+            ASSERT_TRUE(c[0].x <= 0.01f && c[0].y <= 0.01f && c[2].x >= w - 0.01f && c[2].y >= h - 0.01f)
+                << "the screen shows beyond the map's edge at frame " << frame << ": map from (" << c[0].x << ", "
+                << c[0].y << ") to (" << c[2].x << ", " << c[2].y << ")";
+            Frames(1);
+        }
+        EXPECT_TRUE(panned);
+        EXPECT_FALSE(Menu()->panning()) << "the pan ends where the map's edge stops it";
+    }
 }
 
 TEST_F(Map, EscapeOnTheBareMapAsksToQuitAndEscapeAgainStays) {

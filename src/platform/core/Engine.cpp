@@ -552,6 +552,7 @@ void Engine::UnloadAllScenes() {
 
 void Engine::PerformSceneSwitch(PendingLoad& load) {
     UnloadAllScenes();
+    Input::ForgetHeldKeys();
     ActivateScene(std::move(load.staged));
     // The new scene's fixed steps always start in one phase against the frames: the one
     // a scene asked for in a run's second frame starts in (two frames of this length from

@@ -10,7 +10,9 @@ bool ValidKey(KeyCode k) { return k > KeyCode::None && k < KeyCode::Count; }
 bool Input::GetMouseButton(int b) { return ValidButton(b) && held_[b]; }
 bool Input::GetMouseButtonDown(int b) { return ValidButton(b) && down_[b]; }
 bool Input::GetMouseButtonUp(int b) { return ValidButton(b) && up_[b]; }
-bool Input::GetKey(KeyCode k) { return ValidKey(k) && keyHeld_[static_cast<int>(k)]; }
+bool Input::GetKey(KeyCode k) {
+    return ValidKey(k) && keyHeld_[static_cast<int>(k)] && !keyForgotten_[static_cast<int>(k)];
+}
 bool Input::GetKeyDown(KeyCode k) { return ValidKey(k) && keyDown_[static_cast<int>(k)]; }
 bool Input::GetKeyUp(KeyCode k) { return ValidKey(k) && keyUp_[static_cast<int>(k)]; }
 bool Input::GetKeyDownByLetter(KeyCode k) { return ValidKey(k) && letterDown_[static_cast<int>(k)]; }
@@ -63,7 +65,8 @@ void Input::Reset() {
     pointer_ = pressPosition_ = queuedPressPosition_ = {};
     scroll_ = queuedScroll_ = {};
     for (bool* flags : {held_, down_, up_, queuedDown_, queuedUp_}) std::fill(flags, flags + kButtons, false);
-    for (bool* flags : {keyHeld_, keyDown_, keyUp_, keyQueuedDown_, keyQueuedUp_, letterDown_, letterQueuedDown_}) {
+    for (bool* flags : {keyHeld_, keyDown_, keyUp_, keyQueuedDown_, keyQueuedUp_, letterDown_, letterQueuedDown_,
+                        keyForgotten_}) {
         std::fill(flags, flags + kKeys, false);
     }
 }
@@ -88,6 +91,9 @@ void Input::NewFrame() {
     std::copy(letterQueuedDown_, letterQueuedDown_ + kKeys, letterDown_);
     std::fill(letterQueuedDown_, letterQueuedDown_ + kKeys, false);
     for (int k = 0; k < kKeys; ++k) {
+        if (keyForgotten_[k] && keyQueuedUp_[k]) {  // its release ends it unheard
+            keyForgotten_[k] = keyHeld_[k] = keyQueuedUp_[k] = false;
+        }
         keyDown_[k] = keyQueuedDown_[k] && !keyHeld_[k];
         keyUp_[k] = keyQueuedUp_[k] && keyHeld_[k] && !keyQueuedDown_[k];
         if (keyQueuedDown_[k]) {
@@ -97,5 +103,12 @@ void Input::NewFrame() {
             keyHeld_[k] = false;
             keyQueuedUp_[k] = false;
         }
+    }
+}
+
+void Input::ForgetHeldKeys() {
+    for (int k = 0; k < kKeys; ++k) {
+        if (keyHeld_[k]) keyForgotten_[k] = true;
+        keyDown_[k] = keyUp_[k] = false;
     }
 }

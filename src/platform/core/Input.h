@@ -11,6 +11,10 @@
 // on a US keyboard, so the game's keys sit where they should on every layout. A
 // shortcut named by its letter (Ctrl+Z) asks GetKeyDownByLetter instead: the
 // letter the player's layout gives the key, when its feeder knows one.
+//
+// A key still held when a scene loads belongs to the scene before: the new one
+// does not see it held, nor its release, until it is pressed again (the level's
+// gas key held as the map opens must not scroll it).
 #include <functional>
 
 #include "platform/math/Vector2.h"
@@ -72,6 +76,7 @@ private:
     friend class Engine;
     static void Reset();
     static void NewFrame();
+    static void ForgetHeldKeys();
     static void Tell(InputFeed::Kind kind, int button, KeyCode key, Vector2 notches = {},
                      KeyCode letter = KeyCode::None);
 
@@ -86,5 +91,6 @@ private:
     static inline bool keyHeld_[kKeys] = {}, keyDown_[kKeys] = {}, keyUp_[kKeys] = {};
     static inline bool keyQueuedDown_[kKeys] = {}, keyQueuedUp_[kKeys] = {};
     static inline bool letterDown_[kKeys] = {}, letterQueuedDown_[kKeys] = {};
+    static inline bool keyForgotten_[kKeys] = {};  // held across a scene load, not yet released
     static inline std::function<void(const InputFeed&)> listener_;
 };

@@ -4,6 +4,7 @@
 
 #include "platform/TestComponents.h"
 #include "TestSupport.h"
+#include "platform/core/Input.h"
 #include "platform/object/Transform.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/SceneError.h"
@@ -56,6 +57,33 @@ TEST_F(Scenes, LoadHappensAtEndOfFrameAndPersistentObjectsSurvive) {
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Second");
     EXPECT_EQ(GameObject::Find("Keeper"), keeper);
     EXPECT_NE(GameObject::Find("Next"), nullptr);
+}
+
+TEST_F(Scenes, AKeyHeldAcrossALoadCountsInTheNewSceneOnlyOncePressedAgain) {
+    engine->LoadSceneNow(SceneManager::SceneFile("First"), "First", -1);
+    Input::PressKey(KeyCode::RightArrow);
+    Input::PressKey(KeyCode::LeftArrow);
+    Frames(1);
+    ASSERT_TRUE(Input::GetKey(KeyCode::RightArrow));
+    SceneManager::LoadScene("Second");
+    Frames(1);
+    Input::PressKey(KeyCode::Space);  // pressed as the new scene starts: its own
+    Frames(1);
+    EXPECT_FALSE(Input::GetKey(KeyCode::RightArrow)) << "held for the scene before";
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space));
+    Input::ReleaseKey(KeyCode::RightArrow);
+    Frames(1);
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::RightArrow)) << "its release is not the new scene's either";
+    EXPECT_FALSE(Input::GetKey(KeyCode::LeftArrow));
+    Input::PressKey(KeyCode::RightArrow);
+    Frames(1);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::RightArrow));
+    EXPECT_TRUE(Input::GetKey(KeyCode::RightArrow));
+    Input::ReleaseKey(KeyCode::LeftArrow);
+    Input::PressKey(KeyCode::LeftArrow);  // let go and pressed again before one frame
+    Frames(1);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::LeftArrow));
+    EXPECT_TRUE(Input::GetKey(KeyCode::LeftArrow));
 }
 
 TEST_F(Scenes, ASceneThatReplacesTheOthersStepsInOnePhaseHoweverLongTheLastOneRan) {
