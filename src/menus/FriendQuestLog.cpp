@@ -60,6 +60,7 @@ void FriendQuestLog::SetupQuestLog(int personaje) {
             button->SetUpLogButton(At(buttonQuestLogSprite, personaje), std::to_string(quest->cargoToPass),
                                    std::to_string(quest->timeToQuest), At(manager->cargamentosSprite, quest->cargoType),
                                    k + 1, unlocked, quest->idQuest);
+            button->SetDone(quest->_status == QuestStatus::Completed);
         }
         ++k;
     }

@@ -2,6 +2,7 @@
 
 #include "menus/TaskDetail.h"
 #include "platform/render/Sprite.h"
+#include "platform/object/GameObject.h"
 #include "platform/schema/Schema.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -15,6 +16,7 @@ void QuestLogButton::Describe(Schema<QuestLogButton>& s) {
     s.Field("noTime", &QuestLogButton::noTime);
     s.Field("button", &QuestLogButton::button);
     s.Field("questid", &QuestLogButton::questid);
+    s.Field("doneMark", &QuestLogButton::doneMark);
     s.Operation("OpenQuest", &QuestLogButton::OpenQuest);
 }
 
@@ -33,6 +35,10 @@ void QuestLogButton::SetUpLogButton(std::shared_ptr<Sprite> questLogButtImage, s
         number->color = Color{0, 0, 0, unlocked ? 1.f : 0.7f};
     }
     if (Button* b = button.get()) b->interactable = unlocked;
+}
+
+void QuestLogButton::SetDone(bool done) {
+    if (doneMark) doneMark->SetActive(done);
 }
 
 void QuestLogButton::OpenQuest() {

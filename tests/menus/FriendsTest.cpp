@@ -74,14 +74,16 @@ TEST_F(Friends, AQuestLogNumbersTheFriendsQuestsAndOpensAPlayableOne) {
     struct Row {
         const char* number;
         bool playable;
+        bool done;
     };
-    const Row rows[] = {{"1", true}, {"2", true}, {"3", false}, {"4", false}};
+    const Row rows[] = {{"1", true, true}, {"2", true, false}, {"3", false, false}, {"4", false, false}};
     for (int k = 0; k < 4; ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(Get<Text>(QuestPath(k) + "/Number")->text, rows[k].number);
         EXPECT_FLOAT_EQ(Get<Text>(QuestPath(k) + "/Number")->color.a, rows[k].playable ? 1.f : 0.7f);
         EXPECT_EQ(Get<Button>(QuestPath(k))->interactable, rows[k].playable);
         EXPECT_EQ(Shown(QuestPath(k) + "/NoTime"), rows[k].playable);
+        EXPECT_EQ(Shown(QuestPath(k) + "/Done"), rows[k].done) << "the done mark on the finished job alone";
     }
 
     Click(QuestPath(3));
