@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "audio/AudioList.h"
@@ -48,6 +49,7 @@ void GameHudController::Describe(Schema<GameHudController>& s) {
     s.Field("maxCargoText", &GameHudController::maxCargoText);
     s.Field("checkPoints", &GameHudController::checkPoints);
     s.Field("checkPointTimer", &GameHudController::checkPointTimer);
+    s.Field("timerSeconds", &GameHudController::timerSeconds);
     s.Field("checkPointDone", &GameHudController::checkPointDone);
     s.Field("pauseHud", &GameHudController::pauseHud);
     s.Field("freehint", &GameHudController::freehint);
@@ -173,11 +175,18 @@ void GameHudController::Update() {
 void GameHudController::UpdateTimers() {
     const GameManager& gm = *GameManager::Instance;
     for (size_t i = 0; i < checkPointTimer.size() && i < kStretchesWithHints; ++i) Show(checkPointTimer[i], false);
+    Show(timerSeconds, false);
     if (gm.checkPointnum > 2 || static_cast<size_t>(gm.checkPointnum) >= checkPointTimer.size()) return;
     const Ref<Image>& timer = checkPointTimer[static_cast<size_t>(gm.checkPointnum)];
     if (!timer) return;
-    timer->fillAmount = (gm.timeToBeat - (Time::time() - gm.startTime)) / gm.timeToBeat;
+    const float left = gm.timeToBeat - (Time::time() - gm.startTime);
+    timer->fillAmount = left / gm.timeToBeat;
     Show(timer, true);
+    if (Label* seconds = timerSeconds.get()) {
+        // Whole seconds rounded up: the dial reads 0 only once the time is out.
+        seconds->text = std::to_string(static_cast<int>(std::ceil(std::max(0.f, left))));
+        Show(timerSeconds, true);
+    }
 }
 
 bool GameHudController::RewardedVideoLoaded() {

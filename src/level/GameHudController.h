@@ -2,7 +2,8 @@
 // The level's on-screen display: level number and the character's face, the
 // cargo gauge (cargo aboard against the full cargo, with the failure zone of
 // the required share at its start), one timer per stretch when the level has a
-// time limit, the marks of the checkpoints reached, the warnings while a piece
+// time limit (a dial that empties, with the whole seconds left written on it),
+// the marks of the checkpoints reached, the warnings while a piece
 // is held at the keep-out before the tractor (move it on) or pressed out of the
 // tractor's reach (back the tractor up), the pause panel with its restart and menu
 // buttons, and the hint button.
@@ -50,6 +51,7 @@ public:
     Ref<Label> maxCargoText;               // the full cargo count
     Ref<GameObject> checkPoints;           // kept for content
     std::vector<Ref<Image>> checkPointTimer;     // one timer per stretch (entries 0, 1, 2)
+    Ref<Label> timerSeconds;               // the whole seconds left, on the shown timer; may be empty
     std::vector<Ref<GameObject>> checkPointDone;  // mark i shows once more than i checkpoints are reached
     Ref<GameObject> pauseHud;              // the pause panel
 

@@ -20,6 +20,7 @@ protected:
     static float TimerFill(int i) { return Hud().checkPointTimer[i]->fillAmount; }
     static bool TimerShown(int i) { return Hud().checkPointTimer[i]->gameObject()->activeSelf(); }
     static bool MarkShown(int i) { return Hud().checkPointDone[i]->activeSelf(); }
+    static bool SecondsShown() { return Hud().timerSeconds->gameObject()->activeSelf(); }
     void Escape() {
         Input::PressKey(KeyCode::Escape);
         Input::ReleaseKey(KeyCode::Escape);
@@ -92,6 +93,9 @@ TEST_F(GameHudControllerTest, OneTimerPerStretchShowsTheTimeLeftAndMarksFollowTh
     const float left = (Gm().timeToBeat - (Time::time() - Gm().startTime)) / Gm().timeToBeat;
     EXPECT_NEAR(TimerFill(0), left, 1.f / 90.f) << "the share of the stretch's time that is left";
     EXPECT_LT(TimerFill(0), 1.f);
+    ASSERT_TRUE(SecondsShown());
+    EXPECT_EQ(Hud().timerSeconds->text, std::to_string(static_cast<int>(std::ceil(left * Gm().timeToBeat))))
+        << "the dial tells the whole seconds left";
 
     DriveThroughCheckpoints(2);
     Frames(1);
@@ -109,6 +113,7 @@ TEST_F(GameHudControllerTest, OneTimerPerStretchShowsTheTimeLeftAndMarksFollowTh
         EXPECT_FALSE(TimerShown(i)) << "no timer after the third checkpoint";
         EXPECT_TRUE(MarkShown(i));
     }
+    EXPECT_FALSE(SecondsShown()) << "nor its seconds";
 
     Gm().ResetToInitialPoint();
     Frames(1);
@@ -124,6 +129,7 @@ TEST_F(GameHudControllerTest, WithoutATimeLimitTheTimersStayAsTheSceneShowsThem)
         EXPECT_FALSE(TimerShown(i));
         EXPECT_FLOAT_EQ(TimerFill(i), 1.f) << "never touched";
     }
+    EXPECT_FALSE(SecondsShown());
     EXPECT_TRUE(MarkShown(0)) << "the marks still follow the checkpoints";
 }
 
@@ -139,7 +145,7 @@ TEST_F(GameHudControllerTest, TheRestartButtonsRunTheLevelControllersRestarts) {
 
     Hud().OpenPause();
     ASSERT_EQ(Time::timeScale(), 0.f);
-    Tap({802, 270});  // restart level, on the pause panel
+    Tap({802, 220});  // restart level, on the pause panel
     EXPECT_EQ(Time::timeScale(), 1.f);
     EXPECT_FALSE(Shown("HUD/Pause"));
     Frames(1);

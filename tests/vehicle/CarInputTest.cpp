@@ -223,7 +223,7 @@ void CarInputTest::PauseThenResume(const std::function<void()>& pause, const std
     EXPECT_EQ(Time::time(), clock);
     EXPECT_EQ(Gm().time, left) << "the stretch countdown stands still";
 
-    Tap({478, 400});  // the resume button, top left on the pause panel
+    Tap({478, 350});  // the resume button, top left on the pause panel
     EXPECT_EQ(Time::timeScale(), 1.f);
     EXPECT_FALSE(Shown("HUD/Pause"));
     Frames(30);
@@ -254,7 +254,7 @@ TEST_F(CarInputTest, PauseThenRestartHidesThePanelAndRunsTimeAgain) {
     Pedals().Pause();
     EXPECT_EQ(Time::timeScale(), 0.f);
     GameObject* before = Gm()._player.get();
-    Tap({478, 270});  // restart from the checkpoint (none reached yet: from the start)
+    Tap({478, 220});  // restart from the checkpoint (none reached yet: from the start)
     EXPECT_EQ(Time::timeScale(), 1.f);
     EXPECT_FALSE(Shown("HUD/Pause"));
     Frames(1);
