@@ -5,8 +5,8 @@
 #include "menus/LevelButton.h"
 #include "menus/MapScroller.h"
 #include "platform/render/Screen.h"
-#include "platform/run/Application.h"
 #include "platform/render/Sprite.h"
+#include "platform/run/Application.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
