@@ -124,5 +124,5 @@ void RegisterEngine() {
     AppHooks::AddRunHook(RecordHook::FromOptions);
     AppHooks::AddRunHook(ReplayHook::FromOptions);
 
-    AppOptions::AddGameOption("--ad-fill", "SHARE", "the share of ad requests the stand-in ad network fills, 0..1 (0: none)");
+    AppOptions::AddGameOption("--ad-fill", "SHARE", "share of ad requests the stand-in network fills, 0..1 (default 1); 0: none");
 }

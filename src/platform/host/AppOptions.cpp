@@ -1,5 +1,6 @@
 #include "platform/host/AppOptions.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -54,16 +55,50 @@ std::string AppOptions::Value(const std::string& name) const {
 }
 
 std::string AppOptions::Usage() {
-    std::string usage =
-        "usage: hayride [--help] [--version] [--headless] [--scene NAME] [--frames N] [--frame-time S]\n"
-        "               [--data-dir DIR] [--assets DIR] [--screenshot FILE.png] [--window WxH]\n"
-        "               [--debug-draw] [--replay FILE] [--record FILE] [--dump FILE]";
-    for (const Registered& r : GameOptions()) usage += " [" + r.name + " " + r.value + "]";
-    usage += "\n";
-    usage += "  --window WxH: the window's size in pixels (default 1280x720); screenshots and runs\n"
-             "               without a window take it as the screen's size\n";
-    for (const Registered& r : GameOptions()) usage += "  " + r.name + " " + r.value + ": " + r.help + "\n";
-    return usage;
+    struct Builtin {
+        const char* name;
+        const char* value;  // empty for a switch
+        const char* help;
+    };
+    static constexpr Builtin kBuiltins[] = {
+        {"--help", "", "print this help and exit"},
+        {"--version", "", "print the version and exit"},
+        {"--headless", "", "run with no window and no sound; needs --frames N or --replay FILE"},
+        {"--scene", "NAME", "start in assets/scenes/NAME.json instead of the splash"},
+        {"--frames", "N", "run N frames at the fixed frame time, then exit"},
+        {"--frame-time", "S", "seconds per frame of a counted or headless run (default 1/60)"},
+        {"--data-dir", "DIR", "keep progress and the log in DIR (default $XDG_DATA_HOME/hayride)"},
+        {"--assets", "DIR", "read the game's scenes and resources from DIR"},
+        {"--screenshot", "FILE.png", "with --frames N: draw offscreen and write the last frame"},
+        {"--window", "WxH", "window size in pixels (default 1280x720), also a windowless run's screen"},
+        {"--verbose", "", "show every log line here (all are in hayride.log in the data folder)"},
+        {"--debug-draw", "", "draw the physics shapes over the picture"},
+        {"--replay", "FILE", "play recorded input from FILE instead of yours"},
+        {"--record", "FILE", "write your input to FILE as a replay when the window closes"},
+        {"--dump", "FILE", "write every object's state to FILE at exit"},
+    };
+    std::string synopsis = "usage: hayride";
+    std::string lines;
+    size_t width = 0;  // of the widest "--name VALUE", so the helps line up
+    const auto entry = [](const std::string& name, const std::string& value) {
+        return value.empty() ? name : name + " " + value;
+    };
+    for (const Builtin& b : kBuiltins) width = std::max(width, entry(b.name, b.value).size());
+    for (const Registered& r : GameOptions()) width = std::max(width, entry(r.name, r.value).size());
+    size_t column = synopsis.size();
+    const auto add = [&](const std::string& name, const std::string& value, const std::string& help) {
+        const std::string e = entry(name, value);
+        if (column + e.size() + 3 > 100) {
+            synopsis += "\n              ";
+            column = 14;
+        }
+        synopsis += " [" + e + "]";
+        column += e.size() + 3;
+        lines += "  " + e + std::string(width - e.size() + 2, ' ') + help + "\n";
+    };
+    for (const Builtin& b : kBuiltins) add(b.name, b.value, b.help);
+    for (const Registered& r : GameOptions()) add(r.name, r.value, r.help);
+    return synopsis + "\n" + lines;
 }
 
 std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -91,6 +126,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             o.headless = true;
         } else if (a == "--debug-draw") {
             o.debugDraw = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--scene") {
             if (!text("a scene name", o.scene)) return std::nullopt;
         } else if (a == "--frames") {

@@ -19,6 +19,7 @@ struct AppOptions {
     int windowWidth = 1280;    // the window's size in pixels (--window WxH); a run
     int windowHeight = 720;    // without a window takes it as its screen size
     bool debugDraw = false;    // draw the physics world on top
+    bool verbose = false;      // the whole log on the terminal too, not only warnings and errors
     bool help = false;         // print the usage and stop
     bool version = false;      // print the version and stop
     std::string replay;        // feed this recorded input, frame by frame
@@ -33,5 +34,6 @@ struct AppOptions {
 
     // Nothing, and `error` set, for a bad command line.
     static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);
+    // The synopsis, then a line for every option.
     static std::string Usage();
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "platform/host/AppHooks.h"
@@ -55,6 +56,28 @@ bool TakeScreenshot(const AppOptions& o) {
 // A headless run has no window, unless it asks for a picture of the game: that is drawn
 // offscreen (the physics picture of --debug-draw needs none).
 bool NeedsWindow(const AppOptions& o) { return !o.headless || (!o.screenshot.empty() && !o.debugDraw); }
+
+// A run keeps its whole log in the data folder, where a player can find it and send it;
+// the terminal shows only warnings and errors unless asked for everything.
+class RunLog {
+public:
+    explicit RunLog(const AppOptions& o) {
+        Log::SetEcho(o.verbose ? Log::Echo::Everything : Log::Echo::Problems);
+        const std::filesystem::path dir = o.dataDir.empty() ? PlayerPrefs::DefaultDirectory() : std::filesystem::path(o.dataDir);
+        if (dir.empty()) return;
+        std::error_code ec;
+        std::filesystem::create_directories(dir, ec);
+        if (!Log::OpenFile(dir / kLogFile)) Log::Warning("no log file: " + (dir / kLogFile).string() + " cannot be written");
+    }
+    ~RunLog() {
+        Log::CloseFile();
+        Log::SetEcho(Log::Echo::Everything);
+    }
+    RunLog(const RunLog&) = delete;
+    RunLog& operator=(const RunLog&) = delete;
+
+    static constexpr const char* kLogFile = "hayride.log";
+};
 }  // namespace
 
 int Application::Main(const std::vector<std::string>& args) {
@@ -77,6 +100,7 @@ int Application::Main(const std::vector<std::string>& args) {
 
 int Application::Run(const AppOptions& o) {
     quitRequested_ = false;
+    const RunLog log(o);
     if (!o.assets.empty()) {
         Resources::SetAssetRoot(o.assets);
         ProjectSettings::Reload();

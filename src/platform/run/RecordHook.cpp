@@ -92,5 +92,5 @@ void RecordHook::Finish(long long) {
     std::ofstream out(file_, std::ios::binary | std::ios::trunc);
     out << replay_.ToText();
     if (!out) throw RunError("--record: cannot write " + file_);
-    Log::Write("recorded " + std::to_string(replay_.events.size()) + " input events to " + file_);
+    Log::Tell("recorded " + std::to_string(replay_.events.size()) + " input events to " + file_);
 }

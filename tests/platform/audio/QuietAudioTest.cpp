@@ -17,7 +17,8 @@ protected:
     ProcessResult RunGame(const std::vector<std::string>& extraEnv) {
         std::vector<std::string> argv = {"env", "-u", "ALSOFT_LOGLEVEL", "ALSOFT_DRIVERS=alsa", "SDL_VIDEODRIVER=offscreen"};
         argv.insert(argv.end(), extraEnv.begin(), extraEnv.end());
-        for (const char* word : {HAYRIDE_GAME_EXE, "--frames", "2", "--screenshot"}) argv.push_back(word);
+        // --verbose: the game's own line about the sound is on the terminal only when asked for.
+        for (const char* word : {HAYRIDE_GAME_EXE, "--verbose", "--frames", "2", "--screenshot"}) argv.push_back(word);
         argv.push_back((scratch / "shot.png").string());
         argv.push_back("--data-dir");
         argv.push_back((scratch / "data").string());

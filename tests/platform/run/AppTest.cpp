@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "ProcessRun.h"
 #include "TestSupport.h"
 #include "platform/host/AppOptions.h"
@@ -89,6 +93,37 @@ TEST_F(GameProgram, HeadlessRunWritesTheScreenshotItAsksFor) {
             EXPECT_NEAR(ca.g, cb.g, 0.02f);
             EXPECT_NEAR(ca.b, cb.b, 0.02f);
         }
+}
+
+// The game's own log lines go to the log file of the data folder; the terminal shows them
+// only with --verbose, and warnings and errors always.
+TEST_F(GameProgram, TheLogGoesToTheDataFolderAndToTheTerminalOnlyWhenVerbose) {
+    const std::filesystem::path data = scratch / "data";
+    const std::vector<std::string> run = {"--headless", "--scene", "Splash", "--frames", "30", "--data-dir", data.string()};
+    const ProcessResult quiet = RunProcess([&] {
+        std::vector<std::string> a{HAYRIDE_GAME_EXE};
+        a.insert(a.end(), run.begin(), run.end());
+        return a;
+    }());
+    ASSERT_EQ(quiet.status, 0) << quiet.err;
+    EXPECT_EQ(quiet.err, "") << "nothing a player needs to see";
+    const std::string file = ReadWholeFile(data / "hayride.log");
+    EXPECT_THAT(file, ::testing::HasSubstr("Ads module Instatiated\n"));
+    EXPECT_THAT(file, ::testing::HasSubstr("\nAA\n")) << "the splash's jingle line, as the design writes it";
+
+    std::vector<std::string> verbose{HAYRIDE_GAME_EXE, "--verbose"};
+    verbose.insert(verbose.end(), run.begin(), run.end());
+    const ProcessResult loud = RunProcess(verbose);
+    ASSERT_EQ(loud.status, 0) << loud.err;
+    EXPECT_THAT(loud.err, ::testing::HasSubstr("Ads module Instatiated\n"));
+    EXPECT_EQ(loud.err, ReadWholeFile(data / "hayride.log")) << "the same lines; the file holds the last run";
+
+    WriteFile("plain-file", "not a folder");
+    const ProcessResult warned = RunProcess(
+        {HAYRIDE_GAME_EXE, "--headless", "--scene", "Splash", "--frames", "3", "--data-dir", (scratch / "plain-file").string()});
+    EXPECT_EQ(warned.status, 0) << warned.err;
+    EXPECT_THAT(warned.err, ::testing::HasSubstr("error: ")) << "a problem still reaches the terminal";
+    EXPECT_THAT(warned.err, ::testing::Not(::testing::HasSubstr("Ads module Instatiated")));
 }
 
 TEST_F(GameProgram, HeadlessCountedRunExitsCleanly) {
