@@ -109,6 +109,6 @@ void Input::NewFrame() {
 void Input::ForgetHeldKeys() {
     for (int k = 0; k < kKeys; ++k) {
         if (keyHeld_[k]) keyForgotten_[k] = true;
-        keyDown_[k] = keyUp_[k] = false;
+        keyDown_[k] = keyUp_[k] = letterDown_[k] = false;
     }
 }

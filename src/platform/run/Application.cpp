@@ -29,6 +29,11 @@ std::string FirstScene(const AppOptions& o) {
     return scenes.front();
 }
 
+// Where progress, the log and the window's place are kept; empty when there is nowhere.
+std::filesystem::path DataFolder(const AppOptions& o) {
+    return o.dataDir.empty() ? PlayerPrefs::DefaultDirectory() : std::filesystem::path(o.dataDir);
+}
+
 void OpenStore(const AppOptions& o) {
     const bool ok = o.dataDir.empty() ? PlayerPrefs::OpenDefault() : PlayerPrefs::Open(o.dataDir);
     if (!ok) Log::Error("progress cannot be stored this run: the data folder is not usable");
@@ -38,7 +43,7 @@ void OpenStore(const AppOptions& o) {
 // ends the run (`inUse`); a folder that cannot be locked at all cannot be
 // stored in either, which OpenStore then says.
 DataDirLock::Attempt LockDataFolder(const AppOptions& o) {
-    const std::filesystem::path dir = o.dataDir.empty() ? PlayerPrefs::DefaultDirectory() : std::filesystem::path(o.dataDir);
+    const std::filesystem::path dir = DataFolder(o);
     if (dir.empty()) return {};
     DataDirLock::Attempt attempt = DataDirLock::Take(dir);
     if (!attempt.lock && !attempt.inUse) Log::Warning(attempt.error);
@@ -61,20 +66,22 @@ bool NeedsWindow(const AppOptions& o) { return !o.headless || (!o.screenshot.emp
 // the terminal shows only warnings and errors unless asked for everything.
 class RunLog {
 public:
-    explicit RunLog(const AppOptions& o) {
-        Log::SetEcho(o.verbose ? Log::Echo::Everything : Log::Echo::Problems);
-        const std::filesystem::path dir = o.dataDir.empty() ? PlayerPrefs::DefaultDirectory() : std::filesystem::path(o.dataDir);
-        if (dir.empty()) return;
-        std::error_code ec;
-        std::filesystem::create_directories(dir, ec);
-        if (!Log::OpenFile(dir / kLogFile)) Log::Warning("no log file: " + (dir / kLogFile).string() + " cannot be written");
-    }
+    explicit RunLog(const AppOptions& o) { Log::SetEcho(o.verbose ? Log::Echo::Everything : Log::Echo::Problems); }
     ~RunLog() {
         Log::CloseFile();
         Log::SetEcho(Log::Echo::Everything);
     }
     RunLog(const RunLog&) = delete;
     RunLog& operator=(const RunLog&) = delete;
+
+    // Once the run holds the data folder: a second game turned away by the lock must not
+    // empty the log of the one playing.
+    static void KeepIn(const std::filesystem::path& dir) {
+        if (dir.empty()) return;
+        std::error_code ec;
+        std::filesystem::create_directories(dir, ec);
+        if (!Log::OpenFile(dir / kLogFile)) Log::Warning("no log file: " + (dir / kLogFile).string() + " cannot be written");
+    }
 
     static constexpr const char* kLogFile = "hayride.log";
 };
@@ -110,6 +117,7 @@ int Application::Run(const AppOptions& o) {
         std::fprintf(stderr, "hayride: %s; close it first\n", lock.error.c_str());
         return 1;
     }
+    RunLog::KeepIn(DataFolder(o));
     OpenStore(o);
     // A run without a window lays out and aims at a screen of the asked size.
     Screen::SetSize(o.windowWidth, o.windowHeight);

@@ -8,6 +8,7 @@
 #include "TestSupport.h"
 #include "platform/host/AppOptions.h"
 #include "platform/render/Screenshot.h"
+#include "platform/save/DataDirLock.h"
 
 namespace {
 // Runs the game with `args`; stdout and stderr together in `out`.
@@ -117,6 +118,13 @@ TEST_F(GameProgram, TheLogGoesToTheDataFolderAndToTheTerminalOnlyWhenVerbose) {
     ASSERT_EQ(loud.status, 0) << loud.err;
     EXPECT_THAT(loud.err, ::testing::HasSubstr("Ads module Instatiated\n"));
     EXPECT_EQ(loud.err, ReadWholeFile(data / "hayride.log")) << "the same lines; the file holds the last run";
+    {
+        const DataDirLock::Attempt held = DataDirLock::Take(data);  // as a game playing from it
+        ASSERT_TRUE(held.lock) << held.error;
+        const ProcessResult second = RunProcess(verbose);
+        EXPECT_EQ(second.status, 1) << second.err;
+        EXPECT_EQ(ReadWholeFile(data / "hayride.log"), loud.err) << "a second game turned away leaves the log alone";
+    }
 
     WriteFile("plain-file", "not a folder");
     const ProcessResult warned = RunProcess(
