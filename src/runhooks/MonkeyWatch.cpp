@@ -43,7 +43,7 @@ bool SomethingResumes() {
     if (!level) return false;
     if (level->carInput && Showing(level->carInput->PauseMenu)) return true;
     const GameHudController* hud = level->_gameHudController.get();
-    return hud && (Showing(hud->pauseHud) || Showing(hud->hintZona));
+    return hud && (Showing(hud->pauseHud) || Showing(hud->hintZona) || Showing(hud->hintAsk));
 }
 
 bool APieceIsHeld(const GameManager& level, const std::vector<DragableItem*>& pieces) {
@@ -88,7 +88,7 @@ std::string MonkeyWatch::CheckClock() {
     stillFrames_ = Time::timeScale() == 0 && !SomethingResumes() ? stillFrames_ + 1 : 0;
     if (stillFrames_ >= kStillFrames) {
         return "the game clock has stood still for " + std::to_string(stillFrames_) +
-               " frames with no pause screen, hint or ad showing that would start it again";
+               " frames with no pause screen, hint, question or ad showing that would start it again";
     }
     return {};
 }

@@ -65,7 +65,7 @@ TEST_F(MonkeyWatchTest, AFaultInALevelInPlayIsReportedAfterItsGrace) {
         {"a piece frozen", [] { FirstPiece()._rb->SetConstraints(RigidbodyConstraints2D::FreezeAll); },
          MonkeyWatch::kLockedFrames, "is frozen with no piece held"},
         {"the clock stopped", [] { Time::SetTimeScale(0); }, MonkeyWatch::kStillFrames,
-         "with no pause screen, hint or ad showing"},
+         "with no pause screen, hint, question or ad showing"},
         {"a piece put beside the vehicle",
          [] {
              DragableItem& piece = FirstPiece();
@@ -95,6 +95,12 @@ TEST_F(MonkeyWatchTest, WhatTheGameHoldsOnPurposeIsNoFault) {
         {"driving with the gas held", [] {}, [] { Car().Acceleration(); }},
         {"paused", [] { Gm()._gameHudController->OpenPause(); }, {}},
         {"paused from the pedal panel", [] { Gm().carInput->Pause(); }, {}},
+        {"asking before a hint video",
+         [] {
+             Gm()._gameHudController->hintAsk->SetActive(true);  // as the bulb opens it
+             Time::SetTimeScale(0);
+         },
+         {}},
         {"a piece out of reach held and let go, unmoved",
          [] {
              // The reference point comes up beside the piece: its near edge is within 3 units.
