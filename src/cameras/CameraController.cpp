@@ -21,6 +21,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/VirtualCamera.h"
 #include "platform/schema/Schema.h"
+#include "vehicle/CarController.h"
 #include "vehicle/CarInput.h"
 
 namespace {
@@ -149,12 +150,21 @@ void CameraController::GiveBackFallenPieces() {
     }
 }
 
+// A restart swaps a copy of the vehicle in for the one the driving view followed.
+void CameraController::FollowTheLiveVehicle() {
+    const GameManager* level = GameManager::Instance.get();
+    if (!_vmGame || !level || !level->carController) return;
+    Transform* tractor = level->carController->transform();
+    if (_vmGame->Follow.get() != tractor) _vmGame->Follow = tractor;
+}
+
 // ---------------------------------------------------------------- per frame
 
 void CameraController::Start() { StartDZ(); }
 
 void CameraController::Update() {
     GiveBackFallenPieces();
+    FollowTheLiveVehicle();
     const Camera* camera = PointerRay::MainCamera();
     if (inGame) {
         _vmGame->SetEnabled(true);

@@ -14,7 +14,9 @@
 // depth between play (its depth at start) and construction (maxPos); the
 // first frame shows construction. A pedal key pressed while the construction
 // HUD is up switches to play as ChangeTo3D does, so the keys drive as in a
-// level; going back to building while a key is still held stays there. With the dolly zoom on, the target
+// level; going back to building while a key is still held stays there. The
+// driving view follows the level controller's vehicle, also the copy a
+// restart puts in its place. With the dolly zoom on, the target
 // camera's field of view keeps the frustum height at targetObject that it
 // had at start.
 #include "cameras/MoveTriggers.h"
@@ -107,5 +109,6 @@ private:
     // Gives the piece back to its supply slot and destroys it.
     void GiveBack(GameObject* pieceObject);
     void GiveBackFallenPieces();
+    void FollowTheLiveVehicle();
     float Distance() const;
 };

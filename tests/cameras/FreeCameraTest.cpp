@@ -310,3 +310,28 @@ TEST_F(FreeCamera, APedalKeyDrivesFromBuildingAndBuildingAgainLetsGoOfIt) {
     Steps(1);
     EXPECT_FALSE(Free().inGame) << "the key still held did not switch back";
 }
+
+// The round arrow of the driving HUD puts a copy of the tractor back at the start,
+// as a level's restart does, and the driving view follows the copy; the pieces
+// the player placed stay where they are.
+TEST_F(FreeCamera, TheRestartButtonPutsTheTractorBackAtTheStartAndTheViewFollowsIt) {
+    LoadSandbox();
+    const Vector3 plank = Find("ZonaConst")->transform()->GetChild(0)->position();
+    Input::PressKey(KeyCode::RightArrow);
+    Steps(300);
+    Input::ReleaseKey(KeyCode::RightArrow);
+    Steps(2);
+    auto* before = Find("Player/Tractor")->GetComponent<CarController>();
+    const float start = 2, driven = before->transform()->position().x;
+    ASSERT_GT(driven, start + 3) << "the tractor drove off";
+    const Box restart = OnScreen(Find("Hud/Drive/Restart")->GetComponent<RectTransform>());
+    Press({(restart.left + restart.right) / 2, (restart.bottom + restart.top) / 2});
+    Release(10);
+    CarController* car = GameManager::Instance->carController.get();
+    ASSERT_TRUE(car);
+    EXPECT_NE(car, before) << "a copy took its place";
+    EXPECT_LT(car->transform()->position().x, start + 1);
+    EXPECT_EQ(Free()._vmGame->Follow.get(), car->transform()) << "the driving view follows the copy";
+    EXPECT_NEAR((Find("ZonaConst")->transform()->GetChild(0)->position() - plank).magnitude(), 0, 0.05f)
+        << "the pieces stay";
+}
