@@ -101,28 +101,59 @@ void AppendExcerpt(const json& value, std::string& out, std::size_t limit) {
     out += object ? '}' : ']';
 }
 
+// Reads the keys of every object and nothing else, to find the first key given
+// twice in one object, which the library would let the last one win silently.
+// A pass of its own: the library's callback parser looks through the whole
+// enclosing array at the end of every object, the square of its length.
+class KeysTwice final : public nlohmann::json_sax<json> {
+public:
+    std::optional<std::string> found;
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override {
+        open_.emplace_back();
+        return true;
+    }
+    bool key(string_t& key) override {
+        if (open_.back().insert(key).second) return true;
+        found = key;
+        return false;
+    }
+    bool end_object() override {
+        open_.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t, const std::string&, const json::exception&) override { return false; }
+
+private:
+    std::vector<std::unordered_set<std::string>> open_;  // the keys of each object being read, innermost last
+};
+
+std::optional<std::string> KeyGivenTwice(std::string_view text) {
+    KeysTwice keys;
+    json::sax_parse(text, &keys, json::input_format_t::json, true, /*ignore_comments=*/true);
+    return keys.found;
+}
+
 }  // namespace
 
 json JsonReader::Parse(std::string_view text, const std::string& file) {
     if (const std::size_t at = TooDeepAt(text); at != std::string_view::npos) {
         Fail(file, text, at, "nested deeper than " + std::to_string(kMaxDepth) + " levels");
     }
-    // The keys of each object being read, innermost last: the library would keep
-    // the last of two equal keys without a word, so the first would be lost unseen.
-    std::vector<std::unordered_set<std::string>> keys;
-    const json::parser_callback_t noDuplicates = [&](int, json::parse_event_t event, json& parsed) {
-        if (event == json::parse_event_t::object_start) {
-            keys.emplace_back();
-        } else if (event == json::parse_event_t::object_end) {
-            keys.pop_back();
-        } else if (event == json::parse_event_t::key && !keys.back().insert(parsed.get<std::string>()).second) {
-            throw JsonError(file + ": the key " + Excerpt(parsed) + " appears twice in one object");
-        }
-        return true;
-    };
     try {
         // `//` and `/* */` comments are allowed: content files open with one saying what they are for.
-        return json::parse(text, noDuplicates, true, /*ignore_comments=*/true);
+        json parsed = json::parse(text, nullptr, true, /*ignore_comments=*/true);
+        if (auto key = KeyGivenTwice(text)) throw JsonError(file + ": the key " + Excerpt(json(*key)) + " appears twice in one object");
+        return parsed;
     } catch (const json::parse_error& e) {
         // The library counts bytes from 1 and puts its own "at line L, column C" in front.
         const std::string what = Describe(e);
