@@ -295,10 +295,14 @@ json ParseFile(const std::filesystem::path& file) {
 }
 
 // A half-read file leaves nothing behind. A value the JSON library itself
-// refuses is a content error like any other.
+// refuses is a content error like any other. Reading only adds roots after
+// those there before (and parents only its own), so what it made is the tail
+// of the list: counting them, not copying them, keeps a scene of many distinct
+// prefabs, each read through here into the templates, from costing the square
+// of their number.
 template <class F>
 auto Guarded(const std::filesystem::path& file, Scene& scene, F&& f) {
-    const auto before = scene.GetRootGameObjects();
+    const size_t before = scene.GetRootGameObjects().size();
     try {
         try {
             return JsonReader::Guard(file.string(), f);
@@ -306,10 +310,10 @@ auto Guarded(const std::filesystem::path& file, Scene& scene, F&& f) {
             throw SceneError(e.what());
         }
     } catch (...) {
-        auto roots = scene.GetRootGameObjects();
-        for (GameObject* r : roots) {
-            if (std::find(before.begin(), before.end(), r) == before.end()) Object::DestroyImmediate(r);
-        }
+        const auto& roots = scene.GetRootGameObjects();
+        const std::vector<GameObject*> made(roots.begin() + static_cast<std::ptrdiff_t>(std::min(before, roots.size())),
+                                            roots.end());
+        for (GameObject* r : made) Object::DestroyImmediate(r);
         throw;
     }
 }
