@@ -300,12 +300,12 @@ void Engine::DestroyHierarchyNow(GameObject* root) {
         }
         o->MarkDestroyed();
     }
-    // Children first, so each Release finds its object still in the scene.
+    // Children first, so each Release finds its object still in the scene. The root
+    // left the scene's roots as it was detached above: looking for it again would
+    // search them all, for each root of a scene being unloaded.
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         GameObject* o = *it;
-        Scene* scene = o->scene_;
-        if (o->transform_->parent() == nullptr) scene->RemoveRoot(o);
-        Bury(scene->Release(o));
+        Bury(o->scene_->Release(o));
     }
 }
 
