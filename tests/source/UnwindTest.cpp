@@ -1,4 +1,4 @@
-// The programs' unwind tables hold no empty entry. lld 14 leaves one where a
+// The programs' and the game's libraries' unwind tables hold no empty entry. lld 14 leaves one where a
 // function's cold part starts (GCC's hot/cold splitting, which the build turns
 // off for that reason); the unwinder may pick the empty entry for an address
 // of the function and abort an exception thrown there instead of reaching its
@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,11 +30,23 @@ std::vector<std::string> EmptyEntries(const std::string& frames) {
     return out;
 }
 
+// The game's programs, this test program and the game's libraries it has loaded.
+std::set<std::string> Programs() {
+    std::set<std::string> out = {HAYRIDE_GAME_EXE, HAYRIDE_TOOLS_EXE, std::filesystem::read_symlink("/proc/self/exe").string()};
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        const size_t path = line.find('/');
+        if (path != std::string::npos && line.find("/libhayride_", path) != std::string::npos) out.insert(line.substr(path));
+    }
+    return out;
+}
+
 }  // namespace
 
 TEST(Unwind, TheProgramsHaveNoEmptyUnwindEntries) {
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();  // a test program
-    for (const std::string& program : {std::string(HAYRIDE_GAME_EXE), std::string(HAYRIDE_TOOLS_EXE), self}) {
+    const std::set<std::string> programs = Programs();
+    ASSERT_GE(programs.size(), 6u) << "the game's three libraries were not found among this program's mappings";
+    for (const std::string& program : programs) {
         const ProcessResult r = RunProcess({"readelf", "--wide", "--debug-dump=frames", program});
         ASSERT_EQ(r.status, 0) << "readelf could not read " << program << ":\n" << r.err;
         ASSERT_NE(r.out.find(" FDE "), std::string::npos) << "no unwind entries read from " << program;
