@@ -4,9 +4,12 @@
 // missing, a cargo template or hint picture that does not exist, a text key
 // the text table lacks, a listed quest without a scene, a piece outside every
 // stretch, a piece the tractor cannot reach from where it starts, restarts or
-// is stopped by a hint. One line per problem, naming the file and the object path.
+// is stopped by a hint, a backdrop picture that ends inside the driving view on
+// a 20:9 phone or under its top on a 4:3 tablet. One line per problem, naming
+// the file and the object path.
 // Exit 1 when there is any, 0 when the content is clean, 2 for bad usage.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -32,8 +35,10 @@
 #include "platform/core/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
+#include "platform/math/Mathf.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/VirtualCamera.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Scene.h"
@@ -217,6 +222,7 @@ private:
         if (texts) CheckTextKeys(name, all, *texts);
         CheckPieces(name, all, gm, zone);
         CheckReach(name, all, gm, checkpoints);
+        CheckBackdrops(name, all, gm);
     }
 
     void CheckVehicle(const std::string& name, const std::vector<GameObject*>& all, const GameManager* gm) {
@@ -330,6 +336,52 @@ private:
         if (!follows) {
             Report(name, tracks.front()->gameObject(),
                    "the level camera's driving view (_vmGame) follows no part of the vehicle");
+        }
+    }
+
+    // A backdrop (an object named "Backdrop" drawing a picture) brings its own sky, so past
+    // its edge the camera's plain clear colour would show as a strip. The driving view is
+    // the farthest from it, so the widest: it must fill that view on the widest phones
+    // (20:9) wherever the camera goes, from the building view's left limit or the
+    // tractor's start to the right limit past the goal, and up to its top on a 4:3
+    // tablet, where a camera with minAspect shows more above. Below, the ground hides it.
+    void CheckBackdrops(const std::string& name, const std::vector<GameObject*>& all, const GameManager* gm) {
+        const std::vector<CameraControllerTrack*> tracks = ComponentsOf<CameraControllerTrack>(all);
+        const CameraControllerTrack* track = tracks.empty() ? nullptr : tracks.front();
+        const Camera* camera = track ? track->GetComponent<Camera>() : nullptr;
+        const VirtualCamera* view = track ? track->_vmGame.get() : nullptr;
+        // Each missing part is reported by the other checks.
+        if (!gm || !gm->startPoint || !gm->endPoint || !camera || !view || !view->Follow) return;
+        constexpr float kWidest = 20.f / 9, kTablet = 4.f / 3;
+        const Vector3 eye = view->Follow->position() + view->followOffset;
+        const float left = std::min(gm->startPoint->position().x - track->cameraOffsetLimitXLeft, eye.x);
+        const float right = gm->endPoint->position().x + std::max(track->cameraOffsetLimitXRight, view->followOffset.x);
+        const float high = std::max(gm->startPoint->position().y, gm->endPoint->position().y) + view->followOffset.y;
+        const float tan = std::tan(camera->fieldOfView * Mathf::Deg2Rad / 2);
+        const float taller = camera->minAspect > kTablet ? camera->minAspect / kTablet : 1;
+        for (const SpriteRenderer* backdrop : ComponentsOf<SpriteRenderer>(all)) {
+            if (backdrop->gameObject()->name != "Backdrop" || !backdrop->sprite) continue;
+            const Sprite& picture = *backdrop->sprite;
+            const Vector3 at = backdrop->transform()->position();
+            const Vector3 scale = backdrop->transform()->lossyScale();
+            const Vector2 size{picture.size().x / picture.pixelsPerUnit() * scale.x,
+                               picture.size().y / picture.pixelsPerUnit() * scale.y};
+            const float x0 = at.x - picture.pivot().x * size.x, x1 = x0 + size.x;
+            const float y1 = at.y + (1 - picture.pivot().y) * size.y;
+            const float distance = at.z - eye.z;
+            const float halfWidth = distance * tan * kWidest, halfHeight = distance * tan * taller;
+            const auto shortOf = [&](const std::string& edge, float edgeAt, float needed, const std::string& where) {
+                Report(name, backdrop->gameObject(),
+                       "backdrop's " + edge + " edge at " + Number(edgeAt) +
+                           " shows sky past it: the driving view reaches " + Number(needed) + " " + where);
+            };
+            if (x0 > left - halfWidth) {
+                shortOf("left", x0, left - halfWidth, "on a 20:9 screen at x=" + Number(left));
+            }
+            if (x1 < right + halfWidth) {
+                shortOf("right", x1, right + halfWidth, "on a 20:9 screen at x=" + Number(right));
+            }
+            if (y1 < high + halfHeight) shortOf("top", y1, high + halfHeight, "on a 4:3 screen");
         }
     }
 

@@ -173,6 +173,10 @@ TEST(CheckContentTool, ReportsEachKindOfProblemWithItsPlace) {
              f.Root("ZonaConst").erase("children");
          },
          scene + "Goal/Plank: piece outside the construction zone ZonaConst"},
+        // The view follows the tractor from x=0 to 10 past the goal (x=70), 110 in front of the
+        // backdrop: 141 units each side on a 20:9 screen. The backdrop moved right ends at -90.
+        {"backdrop", [](ContentFixture& f) { f.Root("Backdrop")["position"] = {90, 0, 100}; },
+         scene + "Backdrop: backdrop's left edge at -90 shows sky past it: the driving view reaches -141"},
         {"unreadable scene", [](ContentFixture& f) { f.Root("Goal")["components"] = json::array({json{{"type", "NoSuchPart"}}}); },
          "Ridge.json"},
     };
