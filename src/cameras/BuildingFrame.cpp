@@ -23,9 +23,14 @@ float BuildingFrame::ShortestPiece(const GameObject* zone) {
 float BuildingFrame::Nearness(float piece, float sceneDistance, const Camera& camera) {
     if (piece <= 0 || sceneDistance <= 0) return kFarthest;
     // A piece `piece` long at distance d spans piece * H / (2 d tan) pixels of a
-    // screen H tall; a finger is kFingerPixels * H / kDesignHeight of it.
+    // screen H tall; a finger is kFingerPixels * H / kDesignHeight of it (FingerAt,
+    // solved for the distance).
     const float fingerDistance = piece * kDesignHeight / (2 * kFingerPixels * camera.TanHalfFov());
     return std::clamp(fingerDistance / sceneDistance, kNearest, kFarthest);
+}
+
+float BuildingFrame::FingerAt(float distance, const Camera& camera) {
+    return distance * (2 * kFingerPixels * camera.TanHalfFov()) / kDesignHeight;
 }
 
 float BuildingFrame::WidthAt(float distance, const Camera& camera) {

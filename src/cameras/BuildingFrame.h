@@ -7,7 +7,8 @@
 // Levels of long pieces only come as near as kFarthest of the scene's
 // distance, never nearer than kNearest. A pan moves the view by the width of
 // track it shows per screen width of pointer travel, so the track stays under
-// the finger. Lengths are world units, angles are the camera's.
+// the finger. A thin piece's pick target is widened to a finger on its short
+// side (FingerAt the view's distance). Lengths are world units, angles are the camera's.
 class Camera;
 class GameObject;
 
@@ -25,6 +26,9 @@ public:
     // The share of the scene's own distance `sceneDistance` the view comes to,
     // so that a piece `piece` long spans a finger on this camera's screen.
     static float Nearness(float piece, float sceneDistance, const Camera& camera);
+
+    // The world length a finger spans on this camera's screen at `distance`.
+    static float FingerAt(float distance, const Camera& camera);
 
     // The width of track a camera shows at `distance`.
     static float WidthAt(float distance, const Camera& camera);

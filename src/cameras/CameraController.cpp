@@ -215,8 +215,8 @@ bool CameraController::Press(const Camera& camera, const PointerRay& ray) {
     if (deleteItem) deleteItem->SetActive(false);
     RaycastHit hit;
     if (ray.Cast(Physics::DefaultRaycastLayers, hit) && !bDragging) {
-        if (DragableItem* piece = CameraTools::PieceHit(hit)) {
-            GameObject* pieceObject = hit.collider->gameObject()->parentObject();
+        if (DragableItem* piece = CameraTools::PieceHit(hit, ray)) {
+            GameObject* pieceObject = piece->gameObject();
             CameraTools::TakeIntoZone(pieceObject, zonaConstrucciones.get());
             piece->Drag = true;
             piece->positionate = true;

@@ -19,6 +19,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
@@ -184,6 +185,22 @@ void CameraControllerTrack::Frame(const Camera& camera) {
     const float distance = std::sqrt(maxDistanceY * maxDistanceY + sceneDepth_ * sceneDepth_);
     nearness_ = BuildingFrame::Nearness(shortestPiece_, distance, camera);
     panSpeed = BuildingFrame::WidthAt(distance * nearness_, camera);
+    FitPicks(BuildingFrame::FingerAt(distance * nearness_, camera));
+}
+
+void CameraControllerTrack::FitPicks(float finger) {
+    const GameObject* zone = zonaConstrucciones.get();
+    if (!zone) return;
+    for (BoxCollider* box : zone->GetComponentsInChildren<BoxCollider>(true)) {
+        if (!box->gameObject()->CompareTag("DraggableItem")) continue;
+        auto seen = std::find_if(picks_.begin(), picks_.end(), [box](const Pick& p) { return p.box.get() == box; });
+        if (seen == picks_.end()) seen = picks_.insert(picks_.end(), Pick{box, box->size()});
+        // The box turns and scales with its piece: a finger in its own units.
+        const Vector3 scale = box->transform()->lossyScale();
+        const Vector3 a = seen->authored;
+        const Vector3 fit{std::max(a.x, finger / std::fabs(scale.x)), std::max(a.y, finger / std::fabs(scale.y)), a.z};
+        if (box->size() != fit) box->SetSize(fit);
+    }
 }
 
 void CameraControllerTrack::OpenBuildingView(const Camera& camera) {
@@ -304,9 +321,9 @@ void CameraControllerTrack::Press(GameManager& level, const PointerRay& ray) {
     if (picked && !bDragging) {
         if (!hit.collider->gameObject()->CompareTag("DraggableItem")) return;
         if (level.HUDobjeto) level.HUDobjeto->transform()->SetPosition(ray.Along(kPickHudShare));
-        DragableItem* piece = CameraTools::PieceHit(hit);
-        GameObject* pieceObject = hit.collider->gameObject()->parentObject();
-        if (!piece || !pieceObject) return;
+        DragableItem* piece = CameraTools::PieceHit(hit, ray);
+        if (!piece) return;
+        GameObject* pieceObject = piece->gameObject();
         if (piece->canMove) {
             PlayClip(&AudioList::tapCarga_clip, &AudioList::tapCarga_clip_vol);
             CameraTools::TakeIntoZone(pieceObject, zonaConstrucciones.get());

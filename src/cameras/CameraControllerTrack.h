@@ -17,16 +17,23 @@
 // quarter of the view's width to either side, so a gap under the view never
 // drops it. It opens where the driving view was, and a pressed pedal (the
 // on-screen one or a key) leaves it; the pedals are dimmed while it shows.
+// There, each piece's pick box is as wide as a finger at least, on both sides,
+// so a thin plank can be taken by a press just beside it; its 2D body (the
+// physics) stays as it is, and where widened boxes overlap a press on a
+// piece's body takes that piece (CameraTools::PieceHit).
 //
 // The free view's x stays within [startPoint.x - cameraOffsetLimitXLeft,
 // endPoint.x + cameraOffsetLimitXRight]. Pointer positions are pixels,
 // viewport values 0..1, times game seconds. Once GameManager::gameEnded is
 // set nothing here runs any more.
+#include <vector>
+
 #include "cameras/MoveTriggers.h"
 #include "platform/math/Vector3.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 
+class BoxCollider;
 class Camera;
 class DragableItem;
 class GameManager;
@@ -122,6 +129,7 @@ private:
     void OpenBuildingView(const Camera& camera);
     void OpenDrivingView();
     void Frame(const Camera& camera);
+    void FitPicks(float finger);
     float TrackDepth() const;
     float FreeDepth() const;  // the building view's z, in front of the track
     void DimPedals(const GameManager& level) const;
@@ -138,4 +146,9 @@ private:
     float shortestPiece_ = -1;  // of the level's pieces, measured on the first building frame
     float sceneDepth_ = 0;      // how far in front of the track the scene put the free view
     float nearness_ = 1;        // the share of the scene's distance the building view comes to
+    struct Pick {
+        Ref<BoxCollider> box;
+        Vector3 authored;  // the size the piece came with
+    };
+    std::vector<Pick> picks_;  // the pieces' pick boxes, each seen once
 };

@@ -13,6 +13,7 @@
 #include "platform/math/Ray.h"
 #include "platform/object/Transform.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/render/Camera.h"
@@ -28,6 +29,15 @@ bool OnLayers(const GameObject* obj, int mask) {
         if (mask & (1 << obj->layer)) return true;
     }
     return false;
+}
+// Whether the piece's own 2D body lies where the ray crosses the piece's plane.
+bool BodyUnder(const DragableItem& piece, const PointerRay& pointer) {
+    const Collider2D* body = piece.GetComponent<Collider2D>();
+    const Ray ray = pointer.ray();
+    if (!body || ray.direction.z == 0) return false;
+    const float z = piece.transform()->position().z;
+    const Vector3 at = ray.GetPoint((z - ray.origin.z) / ray.direction.z);
+    return body->OverlapPoint({at.x, at.y});
 }
 }  // namespace
 
@@ -60,16 +70,21 @@ GameObject* CameraTools::UIUnder(const PointerRay& ray, Vector3 screen, int laye
     return nullptr;
 }
 
-DragableItem* CameraTools::PieceHit(const RaycastHit& hit) {
+DragableItem* CameraTools::PieceHit(const RaycastHit& hit, const PointerRay& ray) {
     GameObject* obj = hit.collider->gameObject();
     if (!obj->CompareTag("DraggableItem")) return nullptr;
-    return obj->GetComponentInParent<DragableItem>();
+    DragableItem* piece = obj->GetComponentInParent<DragableItem>();
+    if (!piece || BodyUnder(*piece, ray)) return piece;
+    for (DragableItem* other : GameObject::FindObjectsOfType<DragableItem>()) {
+        if (other != piece && BodyUnder(*other, ray)) return other;
+    }
+    return piece;
 }
 
 DragableItem* CameraTools::PieceUnder(const PointerRay& ray, int layers) {
     RaycastHit hit;
     if (!layers || !ray.Cast(layers, hit, kPointerRayLength)) return nullptr;
-    return PieceHit(hit);
+    return PieceHit(hit, ray);
 }
 
 int CameraTools::PieceLayers(const GameObject& cameraObject) {

@@ -33,9 +33,12 @@ public:
     // pedals have no 3D collider). Null when there is none.
     static GameObject* UIUnder(const PointerRay& ray, Vector3 screen, int layerUI);
 
-    // The piece a pick hit belongs to: the hit object must be tagged
-    // "DraggableItem"; its piece is on it or its nearest ancestor. Null otherwise.
-    static DragableItem* PieceHit(const RaycastHit& hit);
+    // The piece a pick hit along `ray` takes: the hit object must be tagged
+    // "DraggableItem" (null otherwise); its piece is on it or its nearest
+    // ancestor. Pick targets are wider than thin pieces and may overlap, and
+    // overlapping ones meet the ray at one depth: where another piece's own body
+    // lies under the pointer, that piece is the one taken.
+    static DragableItem* PieceHit(const RaycastHit& hit, const PointerRay& ray);
     // The piece a press along the ray picks: the nearest collider of the
     // layers, when it is a piece's pick collider. Null otherwise.
     static DragableItem* PieceUnder(const PointerRay& ray, int layers);

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "CameraTest.h"
+#include "cameras/BuildingFrame.h"
 #include "construction/PieceOutline.h"
 #include <cmath>
 
 #include "platform/ads/AdPlaceholder.h"
 #include "platform/physics/EdgeCollider2D.h"
 #include "platform/render/Screen.h"
+#include "platform/schema/FieldTraits.h"
 #include "platform/ui/CanvasGroup.h"
 
 class LevelCamera : public CameraTest {
@@ -215,6 +217,44 @@ TEST_F(LevelCamera, HoldingAPieceNearTheEdgeScrollsTheView) {
     Steps(10);
     EXPECT_GT(FreeView().x, x0 + 0.5f);
     Release();
+}
+
+// A plank 0.3 thick is a finger's width to the finger: its pick box grows to a
+// finger on its short side (a press on the ground just under it takes it), its
+// body stays as thin; where two widened boxes overlap, a press on either
+// piece's own body takes that piece.
+TEST_F(LevelCamera, AThinPieceIsTakenAFingerWideAndOverlappingTargetsGoToTheBodyUnderThePress) {
+    Load("Track");
+    Build();
+    DragableItem& low = Piece("Zone/1");  // a 3-unit plank at x = 20
+    DragableItem& high = Piece("Zone/0");
+    const Vector3 at = low.transform()->position();
+    LookAt(at.x);
+    const float finger = BuildingFrame::FingerAt(Distance(), *Camera::main());
+    ASSERT_GT(finger / 2, 1.f) << "this view makes a finger wider than the plank's own pick box (1 unit)";
+    // The box's front face, a unit under the plank's middle: the authored box ends half a unit under it.
+    const Vector3 s = Camera::main()->WorldToScreenPoint({at.x, at.y - 1, -0.8f});
+    Press({s.x, s.y}, 2);
+    EXPECT_TRUE(low.Drag) << "a press a unit under the plank takes it";
+    EXPECT_NEAR(low.GetComponent<Collider2D>()->bounds().size().y, 0.3f, 1e-3f) << "the body stays 0.3 thick";
+    Release(2);
+    ASSERT_FALSE(low.Drag);
+
+    // The other plank laid a unit above it: each lies inside the other's widened box.
+    high._rb->SetPosition({at.x, at.y + 1});
+    Steps(1);
+    const Vector3 h = high.transform()->position();
+    for (DragableItem* piece : {&high, &low, &high}) {
+        const Vector3 p = piece->transform()->position();
+        Press(ScreenOf({p.x, p.y}), 2);
+        EXPECT_TRUE(piece->Drag) << ObjectPath(piece->gameObject()) << " pressed on its body";
+        EXPECT_FALSE((piece == &low ? high : low).Drag);
+        Release(2);
+        // Let go where it was taken, each lies where it lay.
+        piece->_rb->SetPosition({p.x, p.y});
+        Steps(1);
+    }
+    EXPECT_NEAR(high.transform()->position().y, h.y, 0.2f);
 }
 
 TEST_F(LevelCamera, ThePieceUnderThePointerHighlightsBeforeItIsPicked) {
