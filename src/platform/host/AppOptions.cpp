@@ -155,6 +155,7 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 error = "--window needs WIDTHxHEIGHT in pixels, each 320..8192, not '" + *v + "'";
                 return std::nullopt;
             }
+            o.windowGiven = true;
         } else if (a == "--replay") {
             if (!text("a replay file", o.replay)) return std::nullopt;
         } else if (a == "--record") {

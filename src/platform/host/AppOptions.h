@@ -18,6 +18,7 @@ struct AppOptions {
     std::string screenshot;    // write a PNG of the last frame
     int windowWidth = 1280;    // the window's size in pixels (--window WxH); a run
     int windowHeight = 720;    // without a window takes it as its screen size
+    bool windowGiven = false;  // --window was on the command line: a one-off size, not remembered
     bool debugDraw = false;    // draw the physics world on top
     bool verbose = false;      // the whole log on the terminal too, not only warnings and errors
     bool help = false;         // print the usage and stop

@@ -1,6 +1,7 @@
 #include "platform/host/Window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #if defined(__GLIBC__)
 #include <dlfcn.h>
@@ -51,9 +52,56 @@ void KeepGlLibrariesLoaded() {
     for (const std::string& l : libraries) dlopen(l.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 #endif
 }
+
+// The usable area of every screen (the desktop without its panels), the main one first.
+std::vector<WindowPlace::Area> UsableScreens(int top, int left, int bottom, int right) {
+    std::vector<WindowPlace::Area> areas;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(i, &r) != 0 || r.w <= 0 || r.h <= 0) continue;
+        // The window's frame lies outside its contents and must fit on the screen too.
+        areas.push_back({r.x + left, r.y + top, r.w - left - right, r.h - top - bottom});
+    }
+    return areas;
+}
 }  // namespace
 
 Window* Window::Current() { return gCurrent; }
+
+void Window::Place(const Options& options) {
+    std::optional<WindowPlace> remembered;
+    if (!options.placeFile.empty()) {
+        std::string problem;
+        remembered = WindowPlace::Load(options.placeFile, problem);
+        if (!problem.empty()) Log::Warning(problem + "; the window opens in the middle of the screen");
+    }
+    place_ = WindowPlace::Fit(options.width, options.height, remembered, UsableScreens(0, 0, 0, 0));
+    SDL_SetWindowMinimumSize(window_, WindowPlace::kMinWidth, WindowPlace::kMinHeight);
+    SDL_SetWindowSize(window_, place_.width, place_.height);
+    SDL_SetWindowPosition(window_, place_.x, place_.y);
+    // The frame's size is known once the window is on the desktop; refit with it.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 && (top || left || bottom || right)) {
+        place_ = WindowPlace::Fit(place_.width, place_.height, place_, UsableScreens(top, left, bottom, right));
+        SDL_SetWindowSize(window_, place_.width, place_.height);
+        SDL_SetWindowPosition(window_, place_.x, place_.y);
+    }
+    if (place_.fullscreen) {
+        fullscreen_ = true;
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+    placeFile_ = options.placeFile;
+}
+
+void Window::SetIcon(const std::filesystem::path& file) {
+    SDL_Surface* icon = IMG_Load(file.c_str());
+    if (!icon) {
+        Log::Warning("no window icon: " + file.string() + ": " + IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+}
 
 std::unique_ptr<Window> Window::Open(const Options& options) {
     if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -86,8 +134,11 @@ std::unique_ptr<Window> Window::Open(const Options& options) {
     }
     KeepGlLibrariesLoaded();
     SDL_GL_SetSwapInterval(1);
-    w->width_ = options.width;
-    w->height_ = options.height;
+    if (!options.offscreen) {
+        w->Place(options);
+        if (!options.iconFile.empty()) w->SetIcon(options.iconFile);
+    }
+    SDL_GetWindowSize(w->window_, &w->width_, &w->height_);
     w->offscreen_ = options.offscreen;
     gCurrent = w.get();
     return w;
@@ -101,6 +152,10 @@ Window::~Window() {
         for (auto& [id, listener] : listeners) listener();
     }
     if (gCurrent == this) gCurrent = nullptr;
+    if (!placeFile_.empty()) {
+        place_.fullscreen = fullscreen_;
+        if (!place_.Save(placeFile_)) Log::Warning("the window's place could not be kept in " + placeFile_.string());
+    }
     if (glContext_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(glContext_));
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -136,6 +191,13 @@ bool Window::PumpEvents() {
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     width_ = e.window.data1;
                     height_ = e.window.data2;
+                    if (!fullscreen_) {
+                        place_.width = width_;
+                        place_.height = height_;
+                    }
+                } else if (e.window.event == SDL_WINDOWEVENT_MOVED && !fullscreen_) {
+                    place_.x = e.window.data1;
+                    place_.y = e.window.data2;
                 }
                 TellFocus(e.window.event);
                 break;

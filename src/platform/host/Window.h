@@ -3,10 +3,13 @@
 // on F11, vsync. Pumps SDL events into Input, and its focus (lost when it is
 // unfocused, minimised or hidden) into WindowFocus. An offscreen window (SDL's
 // offscreen video driver) serves screenshots on machines with no display.
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/host/WindowPlace.h"
 
 struct SDL_Window;
 
@@ -17,6 +20,8 @@ public:
         int width = 1280;
         int height = 720;
         bool offscreen = false;
+        std::filesystem::path placeFile;  // where the window's place is remembered; empty: nowhere
+        std::filesystem::path iconFile;   // a picture SDL_image reads; empty: no icon
     };
 
     // Nothing when no window or GL context can be had; the reason is logged.
@@ -47,11 +52,15 @@ public:
 
 private:
     Window() = default;
+    void Place(const Options& options);
+    void SetIcon(const std::filesystem::path& file);
     void TellFocus(int windowEvent);
     SDL_Window* window_ = nullptr;
     void* glContext_ = nullptr;
     int width_ = 0, height_ = 0;
     bool fullscreen_ = false;
+    WindowPlace place_;                 // the last place out of full screen
+    std::filesystem::path placeFile_;
     bool offscreen_ = false;
     bool feedsInput_ = true;
     std::vector<std::pair<int, std::function<void()>>> closeListeners_;

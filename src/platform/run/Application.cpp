@@ -129,6 +129,10 @@ int Application::Run(const AppOptions& o) {
         wo.height = o.windowHeight;
         // A counted run that only wants a picture needs no display, nor does a headless one.
         wo.offscreen = o.headless || (!o.screenshot.empty() && o.frames >= 0);
+        // A size asked on the command line is a one-off (a look at another screen shape):
+        // it neither takes nor changes the place the player's window keeps.
+        if (!o.windowGiven && !DataFolder(o).empty()) wo.placeFile = DataFolder(o) / "window.json";
+        wo.iconFile = Resources::Find("Pictures/AppIcon", {".svg"}).value_or(std::filesystem::path());
         window = Window::Open(wo);
         if (!window) Log::Warning("running without a window");
     }
