@@ -6,7 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sstream>
+
 #include "ProcessRun.h"
+#include "platform/save/ProgressStore.h"
 #include "platform/save/ProgressStoreFixture.h"
 
 namespace {
@@ -42,6 +45,30 @@ TEST(DataDirLock, ASecondGameAndAToolsChangeRefuseAHeldFolder) {
 
     held.lock.reset();
     EXPECT_EQ(RunProcess({HAYRIDE_GAME_EXE, "--headless", "--frames", "2", "--data-dir", store}).status, 0);
+}
+
+// Three tools changing one store at once: each change either is refused, saying
+// so, or stays; none is lost under another's save of what it read before.
+TEST(DataDirLock, ChangesMadeAtOnceAreRefusedOrKeptNeverLost) {
+    TempDir data;
+    const std::string store = (data.path() / "store").string();
+    std::string script;
+    for (int p = 0; p < 3; ++p) {
+        const std::string out = (data.path() / ("kept" + std::to_string(p))).string();
+        script += "(for i in $(seq 1 40); do " + ShellQuoted(HAYRIDE_TOOLS_EXE) + " store --data-dir " + ShellQuoted(store) +
+                  " set K" + std::to_string(p) + " $i 2>/dev/null && echo $i; done > " + ShellQuoted(out) + ") & ";
+    }
+    ASSERT_EQ(RunProcess({"sh", "-c", script + "wait"}).status, 0);
+    ProgressStore saved;
+    ASSERT_TRUE(saved.Open(store));
+    int kept = 0;
+    for (int p = 0; p < 3; ++p) {
+        std::istringstream lines(ReadWholeFile(data.path() / ("kept" + std::to_string(p))));
+        int last = 0;
+        for (int i; lines >> i;) last = i, ++kept;
+        EXPECT_EQ(saved.GetInt("K" + std::to_string(p), 0), last) << "process " << p << "'s last kept change";
+    }
+    EXPECT_GT(kept, 0);
 }
 
 // A killed holder leaves no lock behind: the system lets go of it.
