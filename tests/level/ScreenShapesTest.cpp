@@ -25,12 +25,14 @@ constexpr ScreenShape kScreenShapes[] = {{1280, 720}, {2340, 1080}, {1024, 768},
 
 // What the player reads or presses while driving or building, each a rectangle of its own.
 const char* const kHudControls[] = {
-    "HUD/TopBar",        "HUD/CheckPoints", "HUD/MoveBack",      "HUD/BackUp",      "HUD/HintButton",
-    "HUD/RestartButton", "HUD/PauseButton", "HUD/Pedales/Brake", "HUD/Pedales/Gas",
+    "HUD/TopBar",     "HUD/CheckPoints",   "HUD/MoveBack",    "HUD/BackUp",        "HUD/StuckLine",
+    "HUD/HintButton", "HUD/RestartButton", "HUD/PauseButton", "HUD/Pedales/Brake", "HUD/Pedales/Gas",
 };
-// The two notices share one place: only one of them is ever shown.
-bool OneShownAtATime(const std::string& a, const std::string& b) {
-    return (a == "HUD/MoveBack" && b == "HUD/BackUp") || (a == "HUD/BackUp" && b == "HUD/MoveBack");
+// Notices that never show together: the two a press on a piece brings up in the
+// building view share one place, and the stuck line shows only in the driving view.
+bool NeverShownTogether(const std::string& a, const std::string& b) {
+    const auto building = [](const std::string& n) { return n == "HUD/MoveBack" || n == "HUD/BackUp"; };
+    return (building(a) || a == "HUD/StuckLine") && (building(b) || b == "HUD/StuckLine") && a != b;
 }
 
 const char* const kLevelPanels[] = {"HUD/Pause/Panel", "HUD/HintAsk/Panel", "HUD/Hint/Panel",
@@ -95,7 +97,7 @@ TEST_F(ScreenShapesTest, TheHudsControlsAreOnScreenAndApartAtEveryShape) {
         }
         for (const char* a : kHudControls) {
             for (const char* b : kHudControls) {
-                if (std::string(a) >= b || OneShownAtATime(a, b)) continue;
+                if (std::string(a) >= b || NeverShownTogether(a, b)) continue;
                 const Rect ra = ScreenRectOf(At(a)), rb = ScreenRectOf(At(b));
                 EXPECT_FALSE(Covers(ra, rb))
                     << a << " at " << ShowRect(ra) << " covers " << b << " at " << ShowRect(rb);
