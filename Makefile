@@ -33,10 +33,12 @@ test-tsan: deps
 # Release tests first (fast feedback), then the sanitizer builds of the same tests.
 test: test-release test-dev test-tsan
 
+# The benchmarks, then the game's whole-process figures, ending with the table of
+# every figure against its floor (scripts/bench-table).
 bench: deps
 	@cmake --preset release >/dev/null
-	@cmake --build --preset release -j $(JOBS) --target hayride-bench
-	./build/release/bench/hayride-bench $(BENCH_ARGS)
+	@cmake --build --preset release -j $(JOBS) --target hayride-bench hayride-floor hayride
+	scripts/bench-table $(BENCH_ARGS)
 
 # Every fuzzing harness for FUZZ_SECONDS each, four at a time (clang and libFuzzer
 # are installed for this target only).

@@ -2,15 +2,18 @@
 // quest as a map pin opens it, drawn with its HUD by the OpenGL backend on an
 // off-screen window, with every start-up system the game adds (drawing, UI,
 // silent sound). The tractor drives up the first hill with the gas held.
+// Against it, the floor of any windowed frame on this machine: the same
+// 1280x720 window cleared, one triangle drawn, the buffers swapped.
 //
-// "CPU" is the main thread's time for the whole frame (input, physics steps,
-// game logic, handing the frame to the driver); Mesa's llvmpipe finishes the
-// pixels on its own threads outside the timing. An offscreen window gets no
-// copy of the frame (the windowed game's blit to the screen is not timed).
+// Both are timed on the wall clock up to the driver's finish (glFinish), so
+// Mesa's llvmpipe threads that fill the pixels are part of the frame. An
+// offscreen window gets no copy on a screen.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
 #include <memory>
+
+#include "platform/render/RenderSystem.h"
 
 #include "level/GameManager.h"
 #include "vehicle/CarController.h"
@@ -52,15 +55,72 @@ void BM_Level0WindowedFrame(benchmark::State& state) {
     GameManager::Instance->carController->Acceleration();
     engine->RunFrames(30, kFrame);  // uploads and glyphs happen here, not in the timing
     glFinish();
+    long long drawCalls = 0;
     for (auto _ : state) {
+        window->PumpEvents();
         GameManager::Instance->carController->Acceleration();
         engine->Frame(kFrame);
-        state.PauseTiming();
+        window->Present();
         glFinish();
-        state.ResumeTiming();
+        drawCalls += RenderSystem::Get()->renderer().stats().drawCalls;
     }
+    state.counters["drawCalls"] = benchmark::Counter(static_cast<double>(drawCalls), benchmark::Counter::kAvgIterations);
     engine.reset();
     Log::SetEcho(true);
 }
-BENCHMARK(BM_Level0WindowedFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_Level0WindowedFrame)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
+
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+void main() { gl_Position = vec4(aPos, 0.0, 1.0); }
+)";
+
+const char* kFragment = R"(#version 330 core
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0, 0.5, 0.0, 1.0); }
+)";
+
+GLuint Stage(GLenum kind, const char* source) {
+    GLuint s = glCreateShader(kind);
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    return s;
+}
+
+void BM_BareWindowLoop(benchmark::State& state) {
+    Window::Options wo;
+    wo.offscreen = true;
+    std::unique_ptr<Window> window = Window::Open(wo);
+    if (!window) {
+        state.SkipWithError("no OpenGL window on this machine");
+        return;
+    }
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, Stage(GL_VERTEX_SHADER, kVertex));
+    glAttachShader(program, Stage(GL_FRAGMENT_SHADER, kFragment));
+    glLinkProgram(program);
+    const float triangle[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.f, 0.5f};
+    GLuint vao = 0, vbo = 0;
+    glGenVertexArrays(1, &vao);
+    glBindVertexArray(vao);
+    glGenBuffers(1, &vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBufferData(GL_ARRAY_BUFFER, sizeof triangle, triangle, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glViewport(0, 0, window->drawableWidth(), window->drawableHeight());
+    glUseProgram(program);
+    for (auto _ : state) {
+        window->PumpEvents();
+        glClearColor(0.2f, 0.3f, 0.4f, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        window->Present();
+        glFinish();
+    }
+    glDeleteBuffers(1, &vbo);
+    glDeleteVertexArrays(1, &vao);
+    glDeleteProgram(program);
+}
+BENCHMARK(BM_BareWindowLoop)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
 }  // namespace

@@ -1,10 +1,11 @@
 // Building the text table from a 2,000-key, eight-language file, against the
 // floor of any CSV reader (one pass that only finds the line and comma
-// positions) and against the same build split by the record and field
-// regular expressions. Goal: the build within 4x of the floor.
+// positions, byte by byte and with memchr) and against the same build split by
+// the record and field regular expressions. Goal: the build within 3x of memchr.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,6 +66,27 @@ void Floor(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
+// The same positions found with memchr, the quickest scan the C library has:
+// the floor the build is held to.
+void MemchrFloor(benchmark::State& state) {
+    const std::string& text = Table();
+    std::vector<std::uint32_t> positions;
+    for (auto _ : state) {
+        positions.clear();
+        const char* begin = text.data();
+        const char* end = begin + text.size();
+        for (const char* at = begin; (at = static_cast<const char*>(std::memchr(at, '\n', end - at))); ++at) {
+            positions.push_back(static_cast<std::uint32_t>(at - begin));
+        }
+        for (const char* at = begin; (at = static_cast<const char*>(std::memchr(at, ',', end - at))); ++at) {
+            positions.push_back(static_cast<std::uint32_t>(at - begin));
+        }
+        benchmark::DoNotOptimize(positions.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
 // Measures building the table from what `read` makes of the text; the
 // teardown of the finished table is left out.
 template <class Read>
@@ -106,6 +128,7 @@ void ReadTable(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(Floor)->Name("Texts/floor_scan")->Unit(benchmark::kMicrosecond);
+BENCHMARK(MemchrFloor)->Name("Texts/floor_memchr")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BuildTexts)->Name("Texts/build")->Unit(benchmark::kMicrosecond);
 BENCHMARK(ReadTable)->Name("Texts/read_only")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BuildTextsWithRegexSplit)->Name("Texts/build_regex_split")->Unit(benchmark::kMicrosecond);
