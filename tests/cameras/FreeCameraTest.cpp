@@ -220,18 +220,21 @@ TEST_F(FreeCamera, PanStaysWithinItsBoundsAndTheModeKeysSwitchTheHud) {
     EXPECT_TRUE(Find("Hud/Build")->activeSelf());
 }
 
-// Phone and tablet shapes: the bar lies on the screen, and each waiting piece lies
-// inside its cell's window with its count right under it, also after W and S have
-// moved the camera and the dolly zoom has changed its field of view.
+// Phone and tablet shapes: the bar, the wheel and the buttons lie on the screen,
+// and each waiting piece lies inside its cell's window with its count right under
+// it, also after W and S have moved the camera and the dolly zoom has changed its
+// field of view.
 TEST_F(FreeCamera, EachSlotStandsInItsCellAboveItsCountOnEveryScreenShape) {
     for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{2340, 1080}, std::pair{1024, 768}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         Screen::SetSize(w, h);
         LoadSandbox();
         const Box bar = OnScreen(Find("Hud/Build/SlotBar")->GetComponent<RectTransform>());
-        EXPECT_GE(bar.left, 0);
-        EXPECT_LE(bar.right, w);
-        EXPECT_LE(bar.top, h);
+        // The bar, the rotation wheel and the buttons lie whole on the screen.
+        for (const char* control : {"Hud/Build/SlotBar", "Hud/Build/Wheel", "Hud/Build/Drive", "BackToMap/Button"}) {
+            const Box box = OnScreen(Find(control)->GetComponent<RectTransform>());
+            EXPECT_TRUE(box.left >= 0 && box.bottom >= 0 && box.right <= w && box.top <= h) << control;
+        }
         for (const char* key : {"", "W", "S"}) {
             if (*key) {
                 const KeyCode code = *key == 'W' ? KeyCode::W : KeyCode::S;
