@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -23,9 +24,11 @@ protected:
         Log::SetEcho(false);
         Log::Clear();
         engine = std::make_unique<Engine>();
-        scratch = std::filesystem::temp_directory_path() /
-                  ("hayride-test-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A parameterised test's name holds a '/', which would nest the scratch folder
+        // inside one that TearDown never removes.
+        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(test.begin(), test.end(), '/', '_');
+        scratch = std::filesystem::temp_directory_path() / ("hayride-test-" + std::to_string(::getpid()) + "-" + test);
         std::filesystem::remove_all(scratch);
         std::filesystem::create_directories(scratch);
     }
