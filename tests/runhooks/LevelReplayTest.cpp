@@ -1,10 +1,13 @@
 // Every committed level replay played headless through the game program: a
 // "LevelN-win.json" wins quest LevelN with the cargo it asks for and within its
-// time, a "LevelN-retry-win.json" fails once, restarts from the defeat screen and
-// then wins it, a "LevelN-gas.json" (the gas pedal alone) does not win, and the
-// first building level's win without its piece steps does not win either.
+// time, a "LevelN-hint.json" (doing just what the level's hint says) wins it too, a
+// "LevelN-retry-win.json" fails once, restarts from the defeat screen and then wins
+// it, a "LevelN-gas.json" (the gas pedal alone) and a "LevelN-cheap.json" (the level's
+// idea left out of an otherwise good build) do not win, and the first building
+// level's win without its piece steps does not win either.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -33,7 +36,8 @@ std::vector<std::string> CommittedReplays() {
 
 struct Replay {
     std::string quest;  // "Level3" of "Level3-win.json"
-    bool win = false;   // "-win" or "-retry-win", not "-gas"
+    std::string kind;   // "win" of "Level3-win.json"
+    bool win = false;   // "-win", "-hint" or "-retry-win", not "-gas" or "-cheap"
     bool retry = false;  // "-retry-win": fails once and restarts from the defeat screen first
 };
 
@@ -41,7 +45,7 @@ Replay Parse(const std::string& file) {
     const std::string stem = fs::path(file).stem().string();
     const auto dash = stem.find('-');
     const std::string kind = stem.substr(dash + 1);
-    return {stem.substr(0, dash), kind == "win" || kind == "retry-win", kind == "retry-win"};
+    return {stem.substr(0, dash), kind, kind == "win" || kind == "hint" || kind == "retry-win", kind == "retry-win"};
 }
 
 // Whether the replay presses a restart button of the defeat screen: a press needs its
@@ -110,11 +114,15 @@ TEST_P(LevelReplay, EndsAsItsNameSays) {
             << GetParam() << ": a retry replay restarts from the defeat screen";
     }
     if (!replay.win) {
-        EXPECT_NE(r["outcome"], "won") << replay.quest << ": the gas pedal alone won it (" << Describe(r)
-                                       << "); the level does not need building";
+        EXPECT_NE(r["outcome"], "won") << replay.quest
+                                       << (replay.kind == "cheap" ? ": the build without the level's idea won it ("
+                                                                  : ": the gas pedal alone won it (")
+                                       << Describe(r) << "); the level does not need "
+                                       << (replay.kind == "cheap" ? "its idea" : "building");
         return;
     }
-    ASSERT_EQ(r["outcome"], "won") << replay.quest << ": the winning replay did not win: " << Describe(r);
+    ASSERT_EQ(r["outcome"], "won") << replay.quest << ": the " << (replay.kind == "hint" ? "hint's" : "winning")
+                                   << " replay did not win: " << Describe(r);
     EXPECT_GE(r["cargoLeft"].get<int>(), row->cargoToKeep)
         << replay.quest << ": won with too little cargo: " << Describe(r);
     EXPECT_EQ(r["requiredCargo"].get<int>(), row->cargoToKeep) << replay.quest << ": " << Describe(r);
@@ -132,7 +140,9 @@ TEST_P(LevelReplay, EndsAsItsNameSays) {
 INSTANTIATE_TEST_SUITE_P(Committed, LevelReplay, ::testing::ValuesIn(CommittedReplays()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                              const Replay r = Parse(info.param);
-                             return r.quest + (r.retry ? "_retry_win" : r.win ? "_win" : "_gas");
+                             std::string kind = r.kind;
+                             std::replace(kind.begin(), kind.end(), '-', '_');
+                             return r.quest + "_" + kind;
                          });
 
 // The first gap cannot be crossed without its plank: the same winning replay
