@@ -4,7 +4,10 @@ RUN_ARGS ?=
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps build run test test-release test-dev test-tsan bench fuzz clean
+WEB_PORT ?= 8080
+WEB_HOST ?= 127.0.0.1
+
+.PHONY: deps build run test test-release test-dev test-tsan bench fuzz clean web serve-web
 
 deps:
 	@scripts/install-deps
@@ -45,6 +48,21 @@ bench: deps
 fuzz:
 	@scripts/install-deps --fuzz
 	@scripts/fuzz $(FUZZ_SECONDS)
+
+# The game as a web page in build/web/ (WebAssembly, WebGL2). Its libraries are
+# built once from Debian's sources into build/web-deps/; its sounds come from the
+# desktop build.
+web: build
+	@scripts/install-deps --web
+	@JOBS=$(JOBS) scripts/web-deps
+	@emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build build/web-build -j $(JOBS)
+
+# Serves build/web/ on this machine only; WEB_HOST=0.0.0.0 lets a phone on the
+# same network open it too.
+serve-web: web
+	@echo "serving http://$(WEB_HOST):$(WEB_PORT)/"
+	@python3 -m http.server --bind $(WEB_HOST) --directory build/web $(WEB_PORT)
 
 clean:
 	rm -rf build

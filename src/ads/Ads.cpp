@@ -15,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/schema/Schema.h"
+#include "platform/text/FloatChars.h"
 
 void Ads::Describe(Schema<Ads>& s) {
     s.Field("testMode", &Ads::testMode);
@@ -280,7 +281,7 @@ void Ads::HandleRewardBasedVideoClosed() {
 
 void Ads::HandleRewardBasedVideoRewarded(Reward reward) {
     char amount[32];
-    const auto written = std::to_chars(amount, amount + sizeof amount, reward.Amount);
+    const auto written = FloatChars::Write(amount, amount + sizeof amount, reward.Amount);
     Log::Write("HandleRewardBasedVideoRewarded event received for " + std::string(amount, written.ptr) + " " +
                reward.Type);
     if (GameManager* level = GameManager::Instance.get()) level->RealRewardUser();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <memory>
+#include "platform/text/FloatChars.h"
 
 namespace Texts {
 
@@ -198,7 +199,7 @@ std::string CSVReader::CellToString(const CellValue& cell) {
         return std::to_string(*integer);
     }
     char buffer[32];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, std::get<float>(cell));
+    auto [end, error] = FloatChars::Write(buffer, buffer + sizeof buffer, std::get<float>(cell));
     return std::string(buffer, error == std::errc() ? end : buffer);
 }
 
@@ -233,7 +234,7 @@ std::optional<float> CSVReader::ParseFloat(std::string_view text) {
         return std::nullopt;
     }
     float value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    auto [end, error] = FloatChars::Read(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) {
         return std::nullopt;
     }

@@ -11,6 +11,7 @@
 #include "menus/SettingsController.h"
 #include "platform/ads/AdPlaceholder.h"
 #include "platform/animation/Animator.h"
+#include "platform/run/Application.h"
 #include "platform/core/Input.h"
 #include "platform/schema/Schema.h"
 
@@ -80,6 +81,6 @@ bool MenuKeyboard::Escape() {
             return true;
         }
     }
-    if (QuitPrompt* prompt = quitPrompt.get()) prompt->Open();
+    if (QuitPrompt* prompt = quitPrompt.get(); prompt && Application::kCanQuit) prompt->Open();
     return false;
 }

@@ -17,7 +17,9 @@ AdNetwork::AdNetwork(const AdSimulation& simulation)
       // A repeatable run (a replay, the monkey) draws the same fills and latencies every time.
       random_(simulation.seed ? simulation.seed : Time::repeatable() ? kRepeatableSeed : std::random_device{}()) {
     rewarded_ = std::shared_ptr<RewardBasedVideoAd>(new RewardBasedVideoAd());
+#ifndef __EMSCRIPTEN__
     worker_ = std::thread([this] { WorkerLoop(); });
+#endif
 }
 
 AdNetwork::~AdNetwork() {
@@ -27,7 +29,7 @@ AdNetwork::~AdNetwork() {
         tasks_.clear();
     }
     wake_.notify_all();
-    worker_.join();
+    if (worker_.joinable()) worker_.join();
 }
 
 AdNetwork& AdNetwork::Get() {
@@ -87,23 +89,26 @@ bool AdNetwork::HasDueTaskLocked() const {
     return std::any_of(tasks_.begin(), tasks_.end(), [now](const Task& t) { return t.due <= now; });
 }
 
+bool AdNetwork::RunNextDueLocked(std::unique_lock<std::mutex>& lock) {
+    if (stop_ || !HasDueTaskLocked()) return false;
+    // The earliest due task first; posting order breaks ties.
+    auto next = std::min_element(tasks_.begin(), tasks_.end(), [](const Task& a, const Task& b) {
+        return a.due != b.due ? a.due < b.due : a.order < b.order;
+    });
+    std::function<void()> run = std::move(next->run);
+    tasks_.erase(next);
+    running_ = true;
+    lock.unlock();
+    run();
+    lock.lock();
+    running_ = false;
+    return true;
+}
+
 void AdNetwork::WorkerLoop() {
     std::unique_lock lock(mutex_);
     while (!stop_) {
-        if (HasDueTaskLocked()) {
-            // The earliest due task first; posting order breaks ties.
-            auto next = std::min_element(tasks_.begin(), tasks_.end(), [](const Task& a, const Task& b) {
-                return a.due != b.due ? a.due < b.due : a.order < b.order;
-            });
-            std::function<void()> run = std::move(next->run);
-            tasks_.erase(next);
-            running_ = true;
-            lock.unlock();
-            run();
-            lock.lock();
-            running_ = false;
-            continue;
-        }
+        if (RunNextDueLocked(lock)) continue;
         idle_.notify_all();
         if (tasks_.empty() || simulation_.steppedClock) {
             wake_.wait(lock);
@@ -120,10 +125,23 @@ void AdNetwork::WorkerLoop() {
 
 void AdNetwork::WaitIdle() {
     std::unique_lock lock(mutex_);
+    if (!worker_.joinable()) {
+        while (RunNextDueLocked(lock)) {
+        }
+        return;
+    }
     idle_.wait(lock, [this] { return stop_ || (!running_ && !HasDueTaskLocked()); });
 }
 
 void AdNetwork::EndOfFrame() {
+    if (!worker_.joinable()) {
+        if (simulation_.steppedClock) {
+            std::lock_guard lock(mutex_);
+            steppedNow_ += Time::unscaledDeltaTime();
+        }
+        WaitIdle();  // runs what fell due, here
+        return;
+    }
     if (!simulation_.steppedClock) return;
     {
         std::lock_guard lock(mutex_);

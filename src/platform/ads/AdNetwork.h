@@ -9,6 +9,10 @@
 // or the first ad object) and ended with the engine, which joins the worker.
 // With the stepped clock it advances by the unscaled frame time at the end of
 // every frame and waits there until every answer due by then has been raised.
+//
+// A web page has no threads (not without cross-origin isolation): there the
+// network has no worker, and the answers due by the end of a frame are raised
+// at that frame's end, on the game's thread, in the same order.
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -55,13 +59,15 @@ public:
     void Receive(ReceivedRequest request);
     std::vector<ReceivedRequest> ReceivedRequests() const;
 
+    // The worker's thread; the default id where there is no worker (the web).
     std::thread::id workerId() const { return worker_.get_id(); }
     // The SDK's one shared rewarded-video object.
     const std::shared_ptr<RewardBasedVideoAd>& sharedRewardedVideo() const { return rewarded_; }
 
     // Stepped clock: the frame's time passes and its answers are raised before this returns.
     void EndOfFrame() override;
-    // Blocks until no task is due and none is running (tests, and the stepped clock).
+    // Blocks until no task is due and none is running (tests, and the stepped clock);
+    // without a worker, runs the due ones itself.
     void WaitIdle();
 
 private:
@@ -72,6 +78,8 @@ private:
     };
 
     void WorkerLoop();
+    // Runs the earliest due task, unlocked while it runs; false when none is due.
+    bool RunNextDueLocked(std::unique_lock<std::mutex>& lock);
     bool HasDueTaskLocked() const;
     double NowLocked() const;
 

@@ -17,6 +17,9 @@ void AudioLibraryLogs::Quiet() {
     done = true;
     if (std::getenv("ALSOFT_LOGLEVEL")) return;
     ::setenv("ALSOFT_LOGLEVEL", "0", 0);
+#ifdef __EMSCRIPTEN__
+    return;  // the page's OpenAL is WebAudio: no ALSA, and no libraries to load
+#endif
     // OpenAL Soft loads ALSA itself when it probes; loading it first here makes the
     // handler ours in the one copy both share. Without ALSA there is nothing to quiet.
     void* alsa = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);

@@ -7,7 +7,7 @@
 //
 // A routine may also `co_await` another Routine, which runs to its end first.
 // Routines belong to a component and stop when its object is deactivated or destroyed.
-#include <coroutine>
+#include "platform/core/CoroutineSupport.h"
 #include <exception>
 #include <functional>
 
@@ -24,7 +24,7 @@ class Routine {
 public:
     struct promise_type {
         WaitState wait;
-        std::coroutine_handle<promise_type> child;  // an awaited routine, owned until it ends
+        Co::coroutine_handle<promise_type> child;  // an awaited routine, owned until it ends
 
         promise_type() = default;
         promise_type(const promise_type&) = delete;
@@ -32,13 +32,13 @@ public:
             if (child) child.destroy();
         }
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Routine get_return_object() { return Routine(Co::coroutine_handle<promise_type>::from_promise(*this)); }
+        Co::suspend_always initial_suspend() noexcept { return {}; }
+        Co::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = Co::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle h) : h_(h) {}

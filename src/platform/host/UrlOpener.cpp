@@ -58,6 +58,11 @@ bool UrlOpener::Hand(const std::string& url) {
         Log::Write("URL: " + url);
         return Scheme(url) != "market" || captureOpensMarket_;
     }
+#ifdef __EMSCRIPTEN__
+    // A browser has no store app: market: addresses go to the store's web page.
+    if (Scheme(url) == "market") return false;
+#endif
+    // On the web SDL opens it in a new tab.
     if (SDL_OpenURL(url.c_str()) == 0) return true;
     Log::Warning("the desktop could not open '" + url + "': " + SDL_GetError());
     return false;

@@ -111,9 +111,16 @@ std::unique_ptr<Window> Window::Open(const Options& options) {
         Log::Error(std::string("no window: ") + SDL_GetError());
         return nullptr;
     }
+#ifdef __EMSCRIPTEN__
+    // WebGL2, which is OpenGL ES 3.0 in the browser.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
     // Frames are drawn into a target of their own, with its own depth buffer,
     // and only copied here: the window's buffers need no depth.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
@@ -129,15 +136,17 @@ std::unique_ptr<Window> Window::Open(const Options& options) {
     }
     w->glContext_ = SDL_GL_CreateContext(w->window_);
     if (!w->glContext_) {
-        Log::Error(std::string("no OpenGL 3.3 context: ") + SDL_GetError());
+        Log::Error(std::string("no OpenGL context: ") + SDL_GetError());
         return nullptr;
     }
     KeepGlLibrariesLoaded();
     SDL_GL_SetSwapInterval(1);
+#ifndef __EMSCRIPTEN__  // on the web, the page's layout places and sizes the window
     if (!options.offscreen) {
         w->Place(options);
         if (!options.iconFile.empty()) w->SetIcon(options.iconFile);
     }
+#endif
     SDL_GetWindowSize(w->window_, &w->width_, &w->height_);
     w->offscreen_ = options.offscreen;
     gCurrent = w.get();

@@ -2,7 +2,7 @@
 // The off-screen picture a frame is drawn into (colour and depth). Drawing
 // there rather than straight into the window keeps the last finished frame
 // readable for screenshots after the window has swapped its buffers.
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 
 #include "platform/render/PixelBuffer.h"
 

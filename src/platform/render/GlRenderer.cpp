@@ -1,6 +1,6 @@
 #include "platform/render/GlRenderer.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 
 #include <span>
 #include <stdexcept>
@@ -18,8 +18,7 @@
 #include "platform/render/Texture.h"
 
 namespace {
-const char* kMeshVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPos;
+const char* kMeshVertex = R"(layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
 uniform mat4 uModel;
@@ -39,8 +38,7 @@ void main() {
 
 // Lit from the upper left, from the camera's side; a surface seen from behind
 // is lit as its front, so open shapes (quads, single caps) never go black.
-const char* kMeshFragment = R"(#version 330 core
-in vec3 vWorld;
+const char* kMeshFragment = R"(in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUV;
 uniform vec4 uColor;
@@ -81,11 +79,7 @@ struct GlRenderer::Gpu {
 };
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(Window& window, std::string& error) {
-    if (epoxy_gl_version() < 33) {
-        error = "OpenGL 3.3 is needed, the context offers " + std::to_string(epoxy_gl_version() / 10) + "." +
-                std::to_string(epoxy_gl_version() % 10);
-        return nullptr;
-    }
+    if (error = GlApi::MissingVersion(); !error.empty()) return nullptr;
     try {
         return std::unique_ptr<GlRenderer>(new GlRenderer(window));
     } catch (const std::runtime_error& e) {

@@ -2,7 +2,7 @@
 // Vertex and index buffers of the meshes being drawn, one set per mesh,
 // uploaded at first use and again whenever the mesh's version moves on.
 // Buffers of meshes that no longer exist are released by Sweep.
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 
 #include <memory>
 #include <unordered_map>

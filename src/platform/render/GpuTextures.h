@@ -2,7 +2,7 @@
 // OpenGL textures of the pictures being drawn, uploaded at first use and
 // again when a texture's version moves on (the glyph pages grow). Textures
 // of pictures that no longer exist are released by Sweep.
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 
 #include <memory>
 #include <unordered_map>

@@ -9,8 +9,7 @@
 #include "platform/render/Shader.h"
 
 namespace {
-const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPos;
+const char* kVertex = R"(layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUV;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProj;
@@ -24,8 +23,7 @@ void main() {
 )";
 
 // Textures hold premultiplied alpha; the tint is premultiplied here.
-const char* kFragment = R"(#version 330 core
-in vec2 vUV;
+const char* kFragment = R"(in vec2 vUV;
 in vec4 vColor;
 uniform sampler2D uTex;
 out vec4 fragColor;

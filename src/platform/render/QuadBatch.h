@@ -2,7 +2,7 @@
 // Collects quads that share a texture and a view and draws them with one
 // call. The caller flushes before it changes anything else (blend, depth,
 // clipping); Add flushes by itself when the texture or the view changes.
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 
 #include <cstdint>
 #include <memory>

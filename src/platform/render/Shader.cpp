@@ -5,7 +5,8 @@
 namespace {
 GLuint Compile(GLenum stage, const char* source, std::string& error) {
     GLuint s = glCreateShader(stage);
-    glShaderSource(s, 1, &source, nullptr);
+    const char* parts[] = {GlApi::kGlslHeader, source};
+    glShaderSource(s, 2, parts, nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);

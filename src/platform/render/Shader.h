@@ -1,6 +1,6 @@
 #pragma once
 // A linked GLSL program. Needs a current OpenGL context for its whole life.
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 
 #include <memory>
 #include <string>

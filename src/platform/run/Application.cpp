@@ -1,34 +1,22 @@
 #include "platform/run/Application.h"
 
-#include <SDL.h>
-
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <memory>
+#include <optional>
 
-#include "platform/host/AppHooks.h"
-#include "platform/run/RunError.h"
-#include "platform/host/RunHook.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/host/Window.h"
 #include "platform/render/Screen.h"
+#include "platform/run/RunLoop.h"
 #include "platform/save/DataDirLock.h"
 #include "platform/save/PlayerPrefs.h"
 #include "platform/scene/ProjectSettings.h"
 #include "platform/scene/Resources.h"
-#include "platform/scene/SceneError.h"
-#include "platform/scene/SceneManager.h"
-#include "platform/host/Window.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/run/BrowserLoop.h"
+#endif
 
 namespace {
-std::string FirstScene(const AppOptions& o) {
-    if (!o.scene.empty()) return o.scene;
-    const auto& scenes = ProjectSettings::Get().scenes;
-    if (scenes.empty()) throw SceneError("project.json: the build list has no scenes");
-    return scenes.front();
-}
-
 // Where progress, the log and the window's place are kept; empty when there is nowhere.
 std::filesystem::path DataFolder(const AppOptions& o) {
     return o.dataDir.empty() ? PlayerPrefs::DefaultDirectory() : std::filesystem::path(o.dataDir);
@@ -39,6 +27,7 @@ void OpenStore(const AppOptions& o) {
     if (!ok) Log::Error("progress cannot be stored this run: the data folder is not usable");
 }
 
+#ifndef __EMSCRIPTEN__
 // The data folder's lock for the whole run. A folder another game or tool holds
 // ends the run (`inUse`); a folder that cannot be locked at all cannot be
 // stored in either, which OpenStore then says.
@@ -48,14 +37,6 @@ DataDirLock::Attempt LockDataFolder(const AppOptions& o) {
     DataDirLock::Attempt attempt = DataDirLock::Take(dir);
     if (!attempt.lock && !attempt.inUse) Log::Warning(attempt.error);
     return attempt;
-}
-
-bool TakeScreenshot(const AppOptions& o) {
-    for (const auto& provider : AppHooks::Screenshots()) {
-        if (provider(o, o.screenshot)) return true;
-    }
-    Log::Error("no screenshot of this run could be written to " + o.screenshot);
-    return false;
 }
 
 // A headless run has no window, unless it asks for a picture of the game: that is drawn
@@ -85,6 +66,22 @@ public:
 
     static constexpr const char* kLogFile = "hayride.log";
 };
+#endif
+
+// The window this run opens, if any.
+std::optional<Window::Options> WindowFor(const AppOptions& o) {
+    if (!NeedsWindow(o)) return std::nullopt;
+    Window::Options wo;
+    wo.width = o.windowWidth;
+    wo.height = o.windowHeight;
+    // A counted run that only wants a picture needs no display, nor does a headless one.
+    wo.offscreen = o.headless || (!o.screenshot.empty() && o.frames >= 0);
+    // A size asked on the command line is a one-off (a look at another screen shape):
+    // it neither takes nor changes the place the player's window keeps.
+    if (!o.windowGiven && !DataFolder(o).empty()) wo.placeFile = DataFolder(o) / "window.json";
+    wo.iconFile = Resources::Find("Pictures/AppIcon", {".svg"}).value_or(std::filesystem::path());
+    return wo;
+}
 }  // namespace
 
 int Application::Main(const std::vector<std::string>& args) {
@@ -107,6 +104,20 @@ int Application::Main(const std::vector<std::string>& args) {
 
 int Application::Run(const AppOptions& o) {
     quitRequested_ = false;
+#ifdef __EMSCRIPTEN__
+    // The page's log is the browser's console, one page holds its store at a time,
+    // and the page's layout sizes the window. The page's loop is the browser's:
+    // the run goes on after Run returns.
+    if (!o.assets.empty()) {
+        Resources::SetAssetRoot(o.assets);
+        ProjectSettings::Reload();
+    }
+    OpenStore(o);
+    Screen::SetSize(o.windowWidth, o.windowHeight);
+    std::optional<Window::Options> window = WindowFor(o);
+    if (window) window->placeFile.clear();
+    return BrowserLoop::Start(o, window);
+#else
     const RunLog log(o);
     if (!o.assets.empty()) {
         Resources::SetAssetRoot(o.assets);
@@ -121,70 +132,11 @@ int Application::Run(const AppOptions& o) {
     OpenStore(o);
     // A run without a window lays out and aims at a screen of the asked size.
     Screen::SetSize(o.windowWidth, o.windowHeight);
-    Engine engine;
-    std::unique_ptr<Window> window;
-    if (NeedsWindow(o)) {
-        Window::Options wo;
-        wo.width = o.windowWidth;
-        wo.height = o.windowHeight;
-        // A counted run that only wants a picture needs no display, nor does a headless one.
-        wo.offscreen = o.headless || (!o.screenshot.empty() && o.frames >= 0);
-        // A size asked on the command line is a one-off (a look at another screen shape):
-        // it neither takes nor changes the place the player's window keeps.
-        if (!o.windowGiven && !DataFolder(o).empty()) wo.placeFile = DataFolder(o) / "window.json";
-        wo.iconFile = Resources::Find("Pictures/AppIcon", {".svg"}).value_or(std::filesystem::path());
-        window = Window::Open(wo);
-        if (!window) Log::Warning("running without a window");
-    }
-    for (const auto& startup : AppHooks::Startups()) startup(engine, o, window.get());
-    try {
-        std::vector<std::unique_ptr<RunHook>> hooks;
-        for (const auto& make : AppHooks::RunHooks()) {
-            if (auto hook = make(o)) hooks.push_back(std::move(hook));
+    return RunLoop::Guard([&] {
+        RunLoop loop(o, WindowFor(o));
+        while (loop.Step()) {
         }
-        float fixedFrameTime = 0;
-        bool hookEndsRun = false;
-        for (const auto& h : hooks) {
-            if (h->FixedFrameTime() > 0) fixedFrameTime = h->FixedFrameTime();
-            hookEndsRun = hookEndsRun || h->DecidesLength();
-        }
-        if (!std::any_of(hooks.begin(), hooks.end(), [&](const auto& h) { return h->LoadFirstScene(engine); })) {
-            const std::string name = FirstScene(o);
-            engine.LoadSceneNow(SceneManager::SceneFile(name), name, ProjectSettings::Get().BuildIndexOf(name));
-        }
-        const bool counted = o.frames >= 0 && !hookEndsRun;
-        // Wall-clock frames only for a person playing; every other run steps evenly.
-        const bool wallClock = window && !counted && !hookEndsRun && fixedFrameTime == 0;
-        const float frameTime = fixedFrameTime > 0 ? fixedFrameTime : o.frameTime;
-        Uint64 last = SDL_GetPerformanceCounter();
-        long long frame = 0;
-        while (!counted || frame < o.frames) {
-            if (window && !window->PumpEvents()) break;
-            for (const auto& h : hooks) h->BeforeFrame(frame);
-            float dt = frameTime;
-            if (wallClock) {
-                const Uint64 now = SDL_GetPerformanceCounter();
-                dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
-                last = now;
-            }
-            engine.Frame(dt);
-            if (window) window->Present();
-            bool settled = false;
-            for (const auto& h : hooks) settled = h->Settled() || settled;  // every hook keeps its own count
-            bool end = false;
-            for (const auto& h : hooks) end = h->AfterFrame(frame, settled) || end;
-            ++frame;
-            if (end) break;
-            if (quitRequested_) break;
-        }
-        for (const auto& h : hooks) h->Finish(frame);
-    } catch (const SceneError& e) {
-        std::fprintf(stderr, "error: %s\n", e.what());
-        return 2;
-    } catch (const RunError& e) {
-        std::fprintf(stderr, "hayride: %s\n", e.what());
-        return 2;
-    }
-    if (!o.screenshot.empty() && !TakeScreenshot(o)) return 1;
-    return 0;
+        return loop.Finish();
+    });
+#endif
 }

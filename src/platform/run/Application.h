@@ -13,6 +13,12 @@ public:
     static int Main(const std::vector<std::string>& args);
     static int Run(const AppOptions& options);
 
+#ifdef __EMSCRIPTEN__
+    static constexpr bool kCanQuit = false;  // a web page does not close itself: no quit to offer
+#else
+    static constexpr bool kCanQuit = true;
+#endif
+
     // Ends the run after the current frame, as closing the window does (the game's quit button).
     static void Quit() { quitRequested_ = true; }
     static bool quitRequested() { return quitRequested_; }

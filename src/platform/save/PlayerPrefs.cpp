@@ -2,6 +2,10 @@
 
 #include <cstdlib>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/core/Log.h"
 
 namespace {
@@ -45,5 +49,18 @@ int PlayerPrefs::GetInt(const std::string& key, int defaultValue) { return Store
 void PlayerPrefs::SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
 bool PlayerPrefs::HasKey(const std::string& key) { return Store().HasKey(key); }
 void PlayerPrefs::DeleteKey(const std::string& key) { Store().DeleteKey(key); }
-bool PlayerPrefs::Save() { return Store().Save(); }
+bool PlayerPrefs::Save() {
+    const bool saved = Store().Save();
+#ifdef __EMSCRIPTEN__
+    // A page's files live in memory; IndexedDB keeps them across a reload. The copy
+    // runs in the background and takes the store's files whole, so a page closed
+    // before it ends keeps the state of the flush before.
+    if (saved) {
+        EM_ASM(FS.syncfs(false, function(error) {
+            if (error) console.error('hayride: progress not kept in IndexedDB: ' + error);
+        }););
+    }
+#endif
+    return saved;
+}
 void PlayerPrefs::Reset() { Store() = ProgressStore(); }

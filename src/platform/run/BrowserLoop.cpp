@@ -1,0 +1,66 @@
+#include "platform/run/BrowserLoop.h"
+
+#include <emscripten.h>
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+#include "platform/run/RunLoop.h"
+
+namespace {
+// Fixed frames run back to back within one animation frame for this long.
+constexpr double kUnpacedBudgetMs = 12.0;
+constexpr int kStillGoing = -1;
+
+std::unique_ptr<RunLoop>& CurrentRun() {
+    static std::unique_ptr<RunLoop> run;
+    return run;
+}
+
+void TellPage(int status) {
+    EM_ASM({ if (Module.onRunEnd) Module.onRunEnd($0); }, status);
+}
+
+void EndRun(int status) {
+    emscripten_cancel_main_loop();
+    CurrentRun().reset();
+    TellPage(status);
+}
+
+// Any other exception would end the program as it ends one on the desktop, but
+// there it is lost in the browser's console as a bare number: it is said first.
+int Frames(RunLoop& run) {
+    try {
+        return RunLoop::Guard([&] {
+            const double start = emscripten_get_now();
+            bool going = true;
+            do {
+                going = run.Step();
+            } while (going && !run.paced() && emscripten_get_now() - start < kUnpacedBudgetMs);
+            return going ? kStillGoing : run.Finish();
+        });
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "hayride: %s\n", e.what());
+        throw;
+    }
+}
+
+void AnimationFrame(void*) {
+    const int status = Frames(*CurrentRun());
+    if (status != kStillGoing) EndRun(status);
+}
+}  // namespace
+
+int BrowserLoop::Start(const AppOptions& options, const std::optional<Window::Options>& window) {
+    const int status = RunLoop::Guard([&] {
+        CurrentRun() = std::make_unique<RunLoop>(options, window);
+        return 0;
+    });
+    if (status != 0) {
+        TellPage(status);
+        return status;
+    }
+    emscripten_set_main_loop_arg(AnimationFrame, nullptr, 0, false);
+    return 0;
+}
