@@ -18,7 +18,9 @@
   const replay = query.get('replay');
   if (replay !== null) args.push('--replay', '/run/replay.json');
   const automated = replay !== null || query.has('frames') || query.has('monkey');
-  if (automated) args.push('--result', '/run/result.json');
+  // An automated run ends itself and repeats exactly, as a headless one does on the desktop.
+  if (automated) args.push('--result', '/run/result.json', '--ends-itself');
+  if (query.has('headless')) args.push('--headless');
   if (query.has('dump')) args.push('--dump', '/run/dump.json');
 
   const bar = document.getElementById('loading-bar');

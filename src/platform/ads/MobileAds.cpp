@@ -7,12 +7,12 @@
 #include "platform/host/AppOptions.h"
 #include "platform/core/Log.h"
 
-// Runs with a counted number of frames step the network's clock with the frames, so
-// they see every ad answer at the same frame each time; --ad-fill 0 leaves every
-// request unfilled, so the game's no-ad paths can be tried.
+// Unattended runs (headless, counted, or ending themselves) step the network's clock
+// with the frames, so they see every ad answer at the same frame each time;
+// --ad-fill 0 leaves every request unfilled, so the game's no-ad paths can be tried.
 void MobileAds::ApplyOptions(Engine&, const AppOptions& options, Window*) {
     AdSimulation& simulation = Simulation();
-    simulation.steppedClock = options.headless || options.frames >= 0;
+    simulation.steppedClock = options.unattended();
     const std::string fill = options.Value("--ad-fill");
     if (fill.empty()) return;
     char* end = nullptr;

@@ -64,6 +64,7 @@ std::string AppOptions::Usage() {
         {"--help", "", "print this help and exit"},
         {"--version", "", "print the version and exit"},
         {"--headless", "", "run with no window and no sound; needs --frames N or --replay FILE"},
+        {"--ends-itself", "", "a windowed replay ends as a headless one does, ad answers counted in frames"},
         {"--scene", "NAME", "start in assets/scenes/NAME.json instead of the splash"},
         {"--frames", "N", "run N frames at the fixed frame time, then exit"},
         {"--frame-time", "S", "seconds per frame of a counted or headless run (default 1/60)"},
@@ -124,6 +125,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             o.version = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--ends-itself") {
+            o.endsItself = true;
         } else if (a == "--debug-draw") {
             o.debugDraw = true;
         } else if (a == "--verbose") {

@@ -9,6 +9,7 @@
 
 struct AppOptions {
     bool headless = false;     // no window, no sound
+    bool endsItself = false;   // a windowed replay ends as a headless one does (a page watching it)
     std::string scene;         // start here instead of the build list's first scene
     int frames = -1;           // stop after this many frames (-1: until the window closes)
     float frameTime = 1.f / 60.f;  // fixed frame time when frames are counted or headless
@@ -30,6 +31,10 @@ struct AppOptions {
 
     // An option a layer adds: `--name VALUE`, listed in the usage in the order added.
     static void AddGameOption(std::string name, std::string value, std::string help);
+    // Nobody closes this run: a replay ends itself, and the ad network's answers
+    // follow the frames, as in a headless or counted run.
+    bool unattended() const { return headless || frames >= 0 || endsItself; }
+
     // The value of a registered option, or empty.
     std::string Value(const std::string& name) const;
 

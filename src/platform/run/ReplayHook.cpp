@@ -15,7 +15,7 @@ std::unique_ptr<RunHook> ReplayHook::FromOptions(const AppOptions& o) {
 }
 
 ReplayHook::ReplayHook(const AppOptions& o)
-    : player_(Replay::Load(o.replay)), framesAfter_(o.frames), endsItself_(o.headless || o.frames >= 0) {
+    : player_(Replay::Load(o.replay)), framesAfter_(o.frames), endsItself_(o.unattended()) {
     const float ft = player_.replay().frameTime;
     if (o.frameTimeGiven && std::fabs(o.frameTime - ft) > 1e-6f) {
         throw RunError("--frame-time " + std::to_string(o.frameTime) + " differs from the frameTime " +

@@ -9,16 +9,14 @@
 #include "platform/render/LazyShader.h"
 
 namespace {
-const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPos;
+// Without a #version line: Shader::Build puts the build's own first.
+const char* kVertex = R"(layout(location = 0) in vec2 aPos;
 void main() { gl_Position = vec4(aPos, 0.0, 1.0); }
 )";
-const char* kFragment = R"(#version 330 core
-out vec4 fragColor;
+const char* kFragment = R"(out vec4 fragColor;
 void main() { fragColor = vec4(1.0); }
 )";
-const char* kBroken = R"(#version 330 core
-out vec4 fragColor;
+const char* kBroken = R"(out vec4 fragColor;
 void main() { fragColor = undefinedThing; }
 )";
 
