@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 60
 WEB_PORT ?= 8080
 WEB_HOST ?= 127.0.0.1
 
-.PHONY: deps build run test test-release test-dev test-tsan bench fuzz clean web serve-web
+.PHONY: deps build run test test-release test-dev test-tsan test-web bench fuzz clean web serve-web
 
 deps:
 	@scripts/install-deps
@@ -33,8 +33,13 @@ test-tsan: deps
 	@cmake --build --preset tsan -j $(JOBS)
 	@ctest --preset tsan -j $(JOBS)
 
-# Release tests first (fast feedback), then the sanitizer builds of the same tests.
-test: test-release test-dev test-tsan
+# The page in headless Chromium in a phone's viewport (tests/web/browser_test.py).
+test-web: web
+	@/usr/bin/python3 tests/web/browser_test.py
+
+# Release tests first (fast feedback), then the sanitizer builds of the same tests,
+# then the web page in a browser.
+test: test-release test-dev test-tsan test-web
 
 # The benchmarks, then the game's whole-process figures, ending with the table of
 # every figure against its floor (scripts/bench-table).

@@ -3,7 +3,8 @@
 // the end of an automated run, puts the result in <pre id="hayride-result">
 // and sets the title to "hayride: done".
 //   ?quest=Level1  ?scene=Sandbox  ?replay=replays/Level0-win.json  ?frames=N
-//   ?store=NAME (the progress store's name, "main" by default)  ?fresh (empty it first)
+//   ?store=NAME (the progress store's name, "main" by default)  ?fresh (empty it first,
+//   once: the address drops it, so a reload keeps what the run saved)
 //   ?dump (write the engine's state at the end too, into window.hayrideDump)
 'use strict';
 (function () {
@@ -46,6 +47,10 @@
         for (const name of FS.readdir(store)) {
           if (name !== '.' && name !== '..') FS.unlink(store + '/' + name);
         }
+        // Once: a reload of the page keeps what this run saved.
+        const kept = new URLSearchParams(location.search);
+        kept.delete('fresh');
+        history.replaceState(null, '', location.pathname + (kept.toString() ? '?' + kept : ''));
         FS.syncfs(false, function () { Module.removeRunDependency('store'); });
       } else {
         Module.removeRunDependency('store');
@@ -84,13 +89,19 @@
     },
     onRuntimeInitialized: function () {
       bar.style.width = '100%';
+      window.hayrideStartMs = performance.now();
+    },
+    // The loading screen stays until the game has drawn; the time since navigation is kept.
+    onFirstFrame: function () {
       document.getElementById('loading').style.display = 'none';
+      window.hayrideFirstFrameMs = performance.now();
     },
     // The run has ended (an automated run, or the game could not start).
     onRunEnd: function (status) {
       const result = readRunFile('/run/result.json');
       window.hayrideDump = readRunFile('/run/dump.json');
       window.hayrideStatus = status;
+      window.hayrideEndMs = performance.now();
       const pre = document.getElementById('hayride-result');
       pre.textContent = result === null ? '' : result;
       pre.hidden = !automated;

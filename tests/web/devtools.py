@@ -53,7 +53,12 @@ class Page:
         """Polls until the expression is truthy; its value. DevToolsError after `timeout` s."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
-            value = self.evaluate(expression)
+            try:
+                value = self.evaluate(expression)
+            except DevToolsError as e:
+                if "navigated or closed" not in str(e) and "context" not in str(e):
+                    raise
+                value = None  # asked while the page was being replaced
             if value:
                 return value
             time.sleep(0.1)

@@ -47,7 +47,12 @@ int Frames(RunLoop& run) {
 }
 
 void AnimationFrame(void*) {
+    static bool first = true;
     const int status = Frames(*CurrentRun());
+    if (first) {
+        first = false;
+        EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame(); });
+    }
     if (status != kStillGoing) EndRun(status);
 }
 }  // namespace
