@@ -55,7 +55,30 @@ void AnimationFrame(void*) {
     }
     if (status != kStillGoing) EndRun(status);
 }
+
+// Browsers start a page's sound only after a touch, click or key: the first one
+// resumes every OpenAL context (WebAudio underneath). A page being hidden gets
+// no more animation frames, so one frame runs at once and the game hears of it
+// (the window's hidden event pauses a level) before the page goes.
+void WatchThePage() {
+    EM_ASM({
+        const resume = function() {
+            if (typeof AL === 'undefined' || !AL.contexts) return;
+            for (const context of Object.values(AL.contexts)) {
+                if (context && context.audioCtx && context.audioCtx.state !== 'running') context.audioCtx.resume();
+            }
+        };
+        for (const kind of ['pointerdown', 'touchend', 'keydown']) document.addEventListener(kind, resume, true);
+        document.addEventListener('visibilitychange', function() {
+            if (document.hidden) Module._HayridePageHidden();
+        });
+    });
+}
 }  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void HayridePageHidden() {
+    if (CurrentRun()) AnimationFrame(nullptr);
+}
 
 int BrowserLoop::Start(const AppOptions& options, const std::optional<Window::Options>& window) {
     const int status = RunLoop::Guard([&] {
@@ -66,6 +89,7 @@ int BrowserLoop::Start(const AppOptions& options, const std::optional<Window::Op
         TellPage(status);
         return status;
     }
+    WatchThePage();
     emscripten_set_main_loop_arg(AnimationFrame, nullptr, 0, false);
     return 0;
 }
