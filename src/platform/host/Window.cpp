@@ -27,7 +27,8 @@ int ToButton(Uint8 b) { return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT 
 // driver) when the window closes. Reloading them for the next window buys
 // nothing, and once unloaded their one-time allocations look leaked and
 // their thread-local blocks go stale, which leak checkers trip over. So they
-// stay loaded for the life of the process.
+// stay loaded for the life of the process (where the C library can list them).
+#if defined(__GLIBC__)
 bool IsGlLibrary(std::string_view path) {
     const std::string_view name = path.substr(path.find_last_of('/') + 1);
     if (name.ends_with("_dri.so")) return true;
@@ -36,6 +37,7 @@ bool IsGlLibrary(std::string_view path) {
     }
     return false;
 }
+#endif
 
 void KeepGlLibrariesLoaded() {
 #if defined(__GLIBC__)
