@@ -6,7 +6,6 @@
 #include "platform/ads/RewardBasedVideoAd.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
-#include "platform/core/UniformDraw.h"
 
 namespace {
 constexpr unsigned kRepeatableSeed = 20260101;
@@ -65,14 +64,14 @@ double AdNetwork::DrawLatency() {
     std::lock_guard lock(mutex_);
     const double lo = std::max(0.0, simulation_.minLatency);
     const double hi = std::max(lo, simulation_.maxLatency);
-    return UniformDraw::Real(random_, lo, hi);
+    return std::uniform_real_distribution<double>(lo, hi)(random_);
 }
 
 bool AdNetwork::DrawFill() {
     std::lock_guard lock(mutex_);
     if (simulation_.fillRate <= 0) return false;
     if (simulation_.fillRate >= 1) return true;
-    return UniformDraw::Real(random_, 0.0, 1.0) < simulation_.fillRate;
+    return std::uniform_real_distribution<double>(0, 1)(random_) < simulation_.fillRate;
 }
 
 void AdNetwork::Receive(ReceivedRequest request) {

@@ -2,8 +2,6 @@
 
 #include <random>
 
-#include "platform/core/UniformDraw.h"
-
 namespace {
 std::mt19937& Generator() {
     static std::mt19937 gen{std::random_device{}()};
@@ -13,12 +11,12 @@ std::mt19937& Generator() {
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
-    return UniformDraw::Int(Generator(), minInclusive, maxExclusive - 1);
+    return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(Generator());
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {
     if (maxInclusive <= minInclusive) return minInclusive;
-    return UniformDraw::Real(Generator(), minInclusive, maxInclusive);
+    return std::uniform_real_distribution<float>(minInclusive, maxInclusive)(Generator());
 }
 
 void Random::InitState(uint32_t seed) { Generator().seed(seed); }
