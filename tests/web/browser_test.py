@@ -115,9 +115,9 @@ class BrowserTest:
         identical = 0
         differing = []
         for replay in files:
-            quest, kind = replay.stem.split("-")
+            quest, kind = replay.stem.split("-")[0], replay.stem.split("-")[-1]  # LevelN[-retry]-win, LevelN-gas
             desktop = desktop_result(quest, replay, scratch)
-            self.open(f"?quest={quest}&replay=replays/{replay.name}&store=replay-{quest}-{kind}&fresh&headless")
+            self.open(f"?quest={quest}&replay=replays/{replay.name}&store=replay-{replay.stem}&fresh&headless")
             title, text = self.wait_end()
             if not self.check(title == "hayride: done", f"{replay.name}: the page ended with '{title}'"):
                 continue
