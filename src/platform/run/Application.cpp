@@ -38,11 +38,13 @@ DataDirLock::Attempt LockDataFolder(const AppOptions& o) {
     if (!attempt.lock && !attempt.inUse) Log::Warning(attempt.error);
     return attempt;
 }
+#endif
 
 // A headless run has no window, unless it asks for a picture of the game: that is drawn
 // offscreen (the physics picture of --debug-draw needs none).
 bool NeedsWindow(const AppOptions& o) { return !o.headless || (!o.screenshot.empty() && !o.debugDraw); }
 
+#ifndef __EMSCRIPTEN__
 // A run keeps its whole log in the data folder, where a player can find it and send it;
 // the terminal shows only warnings and errors unless asked for everything.
 class RunLog {
