@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "platform/core/Time.h"
+#include "platform/core/UniformDraw.h"
 
 thread_local std::unique_ptr<ThreadSafeRandom::Generator> ThreadSafeRandom::Local;
 
@@ -12,7 +13,7 @@ std::atomic<uint32_t> gThreadsSeen{0};
 
 int ThreadSafeRandom::Generator::Next(int maxExclusive) {
     if (maxExclusive < 1) return 0;
-    return std::uniform_int_distribution<int>(0, maxExclusive - 1)(engine_);
+    return UniformDraw::Int(engine_, 0, maxExclusive - 1);
 }
 
 uint32_t ThreadSafeRandom::Seed(uint64_t monotonicMillis, uint32_t threadNumber) {

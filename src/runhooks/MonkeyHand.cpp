@@ -13,6 +13,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/IPointerClickHandler.h"
 #include "platform/ui/IPointerDownHandler.h"
+#include "platform/core/UniformDraw.h"
 
 namespace {
 // The objects under which a press lands on something that takes it.
@@ -41,7 +42,7 @@ struct Choice {
 int Pick(std::mt19937& rng, std::initializer_list<Choice> choices) {
     int total = 0;
     for (const Choice& c : choices) total += c.weight;
-    int r = std::uniform_int_distribution<int>(0, total - 1)(rng);
+    int r = UniformDraw::Int(rng, 0, total - 1);
     for (const Choice& c : choices) {
         if (r < c.weight) return c.what;
         r -= c.weight;
@@ -52,8 +53,8 @@ int Pick(std::mt19937& rng, std::initializer_list<Choice> choices) {
 
 MonkeyHand::MonkeyHand(uint32_t seed) : rng_(seed) {}
 
-int MonkeyHand::Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
-float MonkeyHand::Uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng_); }
+int MonkeyHand::Uniform(int lo, int hi) { return UniformDraw::Int(rng_, lo, hi); }
+float MonkeyHand::Uniform(float lo, float hi) { return UniformDraw::Real(rng_, lo, hi); }
 bool MonkeyHand::Chance(float p) { return Uniform(0.f, 1.f) < p; }
 
 Vector2 MonkeyHand::RandomPixel() {

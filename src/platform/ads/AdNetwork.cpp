@@ -6,6 +6,7 @@
 #include "platform/ads/RewardBasedVideoAd.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
+#include "platform/core/UniformDraw.h"
 
 namespace {
 constexpr unsigned kRepeatableSeed = 20260101;
@@ -64,14 +65,14 @@ double AdNetwork::DrawLatency() {
     std::lock_guard lock(mutex_);
     const double lo = std::max(0.0, simulation_.minLatency);
     const double hi = std::max(lo, simulation_.maxLatency);
-    return std::uniform_real_distribution<double>(lo, hi)(random_);
+    return UniformDraw::Real(random_, lo, hi);
 }
 
 bool AdNetwork::DrawFill() {
     std::lock_guard lock(mutex_);
     if (simulation_.fillRate <= 0) return false;
     if (simulation_.fillRate >= 1) return true;
-    return std::uniform_real_distribution<double>(0, 1)(random_) < simulation_.fillRate;
+    return UniformDraw::Real(random_, 0.0, 1.0) < simulation_.fillRate;
 }
 
 void AdNetwork::Receive(ReceivedRequest request) {

@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "platform/core/UniformDraw.h"
+
 namespace {
 std::mt19937& Generator() {
     static std::mt19937 gen{std::random_device{}()};
@@ -11,12 +13,12 @@ std::mt19937& Generator() {
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
-    return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(Generator());
+    return UniformDraw::Int(Generator(), minInclusive, maxExclusive - 1);
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {
     if (maxInclusive <= minInclusive) return minInclusive;
-    return std::uniform_real_distribution<float>(minInclusive, maxInclusive)(Generator());
+    return UniformDraw::Real(Generator(), minInclusive, maxInclusive);
 }
 
 void Random::InitState(uint32_t seed) { Generator().seed(seed); }
