@@ -2,12 +2,25 @@
 # page around it and the committed replays, all in HAYRIDE_WEB_OUT (build/web).
 #   include(cmake/Web.cmake)   -- in an emscripten configure, after the layers exist
 set(HAYRIDE_WEB_OUT ${CMAKE_SOURCE_DIR}/build/web CACHE PATH "Where the page is written")
-set(HAYRIDE_WEB_SOUNDS ${CMAKE_SOURCE_DIR}/build/release/sounds CACHE PATH
-  "The synthesised clips, from a desktop build (its hayride-tools writes them)")
+set(HAYRIDE_WEB_TOOLS ${CMAKE_SOURCE_DIR}/build/release/hayride-tools CACHE FILEPATH
+  "A desktop build's hayride-tools, which synthesises the page's clips")
+# Half the desktop's rate: half the download, and the clips are sounds of a phone's speaker.
+set(HAYRIDE_WEB_SOUND_RATE 22050 CACHE STRING "The sample rate of the page's clips")
 set(HAYRIDE_WEB_FONT /usr/share/fonts/truetype/dejavu CACHE PATH "The folder of the game's default font")
-if(NOT EXISTS ${HAYRIDE_WEB_SOUNDS}/sounds.stamp)
-  message(FATAL_ERROR "no synthesised sounds in ${HAYRIDE_WEB_SOUNDS}: build the desktop game first (make web does)")
+if(NOT EXISTS ${HAYRIDE_WEB_TOOLS})
+  message(FATAL_ERROR "no ${HAYRIDE_WEB_TOOLS}: build the desktop game first (make web does)")
 endif()
+set(HAYRIDE_WEB_SOUNDS ${CMAKE_BINARY_DIR}/sounds)
+file(GLOB HAYRIDE_WEB_RECIPES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/sounds/recipes/*.json)
+add_custom_command(
+  OUTPUT ${HAYRIDE_WEB_SOUNDS}/sounds.stamp
+  COMMAND ${HAYRIDE_WEB_TOOLS} synth --rate ${HAYRIDE_WEB_SOUND_RATE} ${CMAKE_SOURCE_DIR}/assets/sounds/recipes
+          ${HAYRIDE_WEB_SOUNDS}
+  COMMAND ${CMAKE_COMMAND} -E touch ${HAYRIDE_WEB_SOUNDS}/sounds.stamp
+  DEPENDS ${HAYRIDE_WEB_TOOLS} ${HAYRIDE_WEB_RECIPES}
+  COMMENT "Synthesising the page's sounds at ${HAYRIDE_WEB_SOUND_RATE} Hz"
+  VERBATIM)
+add_custom_target(hayride_web_sounds DEPENDS ${HAYRIDE_WEB_SOUNDS}/sounds.stamp)
 
 target_compile_definitions(hayride_platform PUBLIC HAYRIDE_SOUND_DIR="/sounds")
 
@@ -31,6 +44,7 @@ target_link_options(hayride PRIVATE
 # The package is made at link time: a changed asset links the page again.
 file(GLOB_RECURSE HAYRIDE_WEB_ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
 set_property(TARGET hayride APPEND PROPERTY LINK_DEPENDS ${HAYRIDE_WEB_ASSET_FILES} ${HAYRIDE_WEB_SOUNDS}/sounds.stamp)
+add_dependencies(hayride hayride_web_sounds)
 
 # The page around the program, and tests/replays/ at replays/ for the query string's replay=.
 file(GLOB HAYRIDE_WEB_PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)

@@ -1,8 +1,10 @@
-// hayride-tools synth RECIPES OUTDIR: renders every clip of the sound recipes
-// (one JSON file or a folder of them) to OUTDIR/NAME.wav. The whole recipe set
-// is checked before anything is written, so a bad recipe leaves the old
-// sounds in place.
+// hayride-tools synth [--rate HZ] RECIPES OUTDIR: renders every clip of the sound
+// recipes (one JSON file or a folder of them) to OUTDIR/NAME.wav, at the recipes'
+// sample rate or at HZ (the web page takes its clips at half the rate, half the
+// download). The whole recipe set is checked before anything is written, so a
+// bad recipe leaves the old sounds in place.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "ToolCommands.h"
@@ -11,9 +13,23 @@
 #include "audio/synth/WavWriter.h"
 
 namespace {
-int RunSynth(const std::vector<std::string>& args) {
+constexpr const char* kSynthUsage = "usage: hayride-tools synth [--rate HZ] RECIPES OUTDIR (HZ 8000..48000)\n";
+
+int RunSynth(const std::vector<std::string>& given) {
+    std::vector<std::string> args = given;
+    int rate = 0;
+    if (args.size() == 4 && args[0] == "--rate") {
+        char* end = nullptr;
+        const long asked = std::strtol(args[1].c_str(), &end, 10);
+        if (end == args[1].c_str() || *end != '\0' || asked < 8000 || asked > 48000) {
+            std::fprintf(stderr, "%s", kSynthUsage);
+            return 2;
+        }
+        rate = static_cast<int>(asked);
+        args.erase(args.begin(), args.begin() + 2);
+    }
     if (args.size() != 2) {
-        std::fprintf(stderr, "usage: hayride-tools synth RECIPES OUTDIR\n");
+        std::fprintf(stderr, "%s", kSynthUsage);
         return 2;
     }
     std::vector<synth::ClipRecipe> clips;
@@ -30,7 +46,8 @@ int RunSynth(const std::vector<std::string>& args) {
         std::fprintf(stderr, "%s: cannot create the folder: %s\n", outDir.string().c_str(), ec.message().c_str());
         return 1;
     }
-    for (const synth::ClipRecipe& clip : clips) {
+    for (synth::ClipRecipe& clip : clips) {
+        if (rate > 0) clip.sampleRate = rate;
         std::string error;
         std::vector<float> samples = synth::Synthesizer::Render(clip);
         if (!synth::WavWriter::Write(outDir / (clip.name + ".wav"), samples, clip.sampleRate, error)) {
@@ -44,4 +61,4 @@ int RunSynth(const std::vector<std::string>& args) {
 
 }  // namespace
 
-ToolCommand SynthCommand() { return {"synth", "RECIPES OUTDIR  render sound recipes (a JSON file or folder) to WAV files", RunSynth}; }
+ToolCommand SynthCommand() { return {"synth", "[--rate HZ] RECIPES OUTDIR  render sound recipes (a JSON file or folder) to WAV files", RunSynth}; }
