@@ -8,6 +8,7 @@
 #include <link.h>
 #endif
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -150,6 +151,7 @@ std::unique_ptr<Window> Window::Open(const Options& options) {
     }
 #endif
     SDL_GetWindowSize(w->window_, &w->width_, &w->height_);
+    w->MeasurePixelRatio();
     w->offscreen_ = options.offscreen;
     gCurrent = w.get();
     return w;
@@ -187,6 +189,10 @@ int Window::drawableWidth() const {
     return w;
 }
 
+void Window::MeasurePixelRatio() {
+    pixelRatio_ = width_ > 0 ? std::max(1.f, static_cast<float>(drawableWidth()) / static_cast<float>(width_)) : 1.f;
+}
+
 int Window::drawableHeight() const {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
@@ -202,6 +208,7 @@ bool Window::PumpEvents() {
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     width_ = e.window.data1;
                     height_ = e.window.data2;
+                    MeasurePixelRatio();
                     if (!fullscreen_) {
                         place_.width = width_;
                         place_.height = height_;

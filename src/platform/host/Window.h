@@ -39,6 +39,9 @@ public:
     int height() const { return height_; }
     // Pixel size of the drawable (differs from width/height on high-density screens).
     int drawableWidth() const;
+    // Drawn pixels per window pixel: 2 or 3 on a phone's browser and a high-density
+    // display, where the picture has more pixels than pointer positions count.
+    float pixelRatio() const { return pixelRatio_; }
     int drawableHeight() const;
     SDL_Window* handle() const { return window_; }
 
@@ -58,6 +61,8 @@ private:
     SDL_Window* window_ = nullptr;
     void* glContext_ = nullptr;
     int width_ = 0, height_ = 0;
+    float pixelRatio_ = 1;
+    void MeasurePixelRatio();
     bool fullscreen_ = false;
     WindowPlace place_;                 // the last place out of full screen
     std::filesystem::path placeFile_;

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/core/Log.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/Resources.h"
 #include "platform/text/Utf8.h"
 #include "platform/text/TextSpan.h"
@@ -96,7 +97,8 @@ std::string FontLibrary::FileFor(const std::string& font, bool bold, bool italic
 
 FontFace* FontLibrary::Face(const std::string& font, float size, bool bold, bool italic) const {
     if (!ready_) return nullptr;
-    const int raster = RasterSize(size);
+    // At the display's density, so that text is as sharp as the pixels it lands on.
+    const int raster = RasterSize(size * Screen::pixelRatio());
     auto key = std::make_tuple(font, raster, bold, italic);
     auto it = faces_.find(key);
     if (it != faces_.end()) return it->second.get();

@@ -7,6 +7,11 @@ int gWidth = 1280;
 int gHeight = 720;
 }  // namespace
 
+float Screen::pixelRatio() {
+    const Window* w = Window::Current();
+    return w ? w->pixelRatio() : 1.f;
+}
+
 int Screen::width() {
     const Window* w = Window::Current();
     return w && w->width() > 0 ? w->width() : gWidth;

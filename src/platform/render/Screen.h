@@ -9,6 +9,8 @@ public:
     static int width();
     static int height();
     static Vector2 size() { return {static_cast<float>(width()), static_cast<float>(height())}; }
+    // Drawn pixels per screen pixel (Window::pixelRatio); 1 without a window.
+    static float pixelRatio();
     // Used only while no window exists (headless runs and tests).
     static void SetSize(int width, int height);
 };
