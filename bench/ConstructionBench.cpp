@@ -77,7 +77,6 @@ Vector2 ScreenOf(float x, float y) {
     const Vector3 s = Camera::main()->WorldToScreenPoint({x, y, 0});
     return {s.x, s.y};
 }
-}  // namespace
 
 // The piece the benchmarks drag: the last one, sitting past the others.
 DragableItem* Held(int pieces) {
@@ -88,6 +87,20 @@ DragableItem* Held(int pieces) {
 b2Vec2 DragTarget(float x0, int i) { return {x0 + 2 * std::sin(0.05f * i), 3 + std::cos(0.05f * i)}; }
 
 void PiecesArgs(benchmark::internal::Benchmark* b) { b->Arg(10)->Arg(30)->Arg(100)->Arg(300); }
+
+// Box2D alone steps `world` while `dragged` is led as the drag leads it; the
+// pieces keep their bodies awake once settled, as the game's do.
+void StepLed(benchmark::State& state, b2World& world, b2Body* dragged, const std::vector<b2Body*>& pieces) {
+    const float x0 = dragged->GetPosition().x;
+    int i = 0;
+    for (auto _ : state) {
+        dragged->SetLinearVelocity((1 / kDt) * (DragTarget(x0, i++) - dragged->GetPosition()));
+        for (b2Body* b : pieces) b->SetAwake(true);
+        world.Step(kDt, 8, 3);
+    }
+}
+}  // namespace
+
 static void BM_StepPiecesOneDragged(benchmark::State& state) {
     const int pieces = static_cast<int>(state.range(0));
     Level level(pieces);
@@ -117,13 +130,7 @@ static void BM_StepPiecesEngineGroundBox2DAlone(benchmark::State& state) {
     std::vector<b2Body*> bodies;
     for (b2Body* b = world.GetBodyList(); b; b = b->GetNext())
         if (b->GetType() == b2_dynamicBody) bodies.push_back(b);
-    const float x0 = dragged->GetPosition().x;
-    int i = 0;
-    for (auto _ : state) {
-        dragged->SetLinearVelocity((1 / kDt) * (DragTarget(x0, i++) - dragged->GetPosition()));
-        for (b2Body* b : bodies) b->SetAwake(true);
-        world.Step(kDt, 8, 3);
-    }
+    StepLed(state, world, dragged, bodies);
 }
 BENCHMARK(BM_StepPiecesEngineGroundBox2DAlone)->Apply(PiecesArgs);
 
@@ -157,14 +164,7 @@ static void BM_StepPiecesBox2DAlone(benchmark::State& state) {
         }
     }
     for (int k = 0; k < 100; ++k) world.Step(kDt, 8, 3);
-    const float x0 = dragged->GetPosition().x;
-    int i = 0;
-    for (auto _ : state) {
-        dragged->SetLinearVelocity((1 / kDt) * (DragTarget(x0, i++) - dragged->GetPosition()));
-        // The pieces keep their bodies awake once settled, as the game's do.
-        for (b2Body* b : pieces) b->SetAwake(true);
-        world.Step(kDt, 8, 3);
-    }
+    StepLed(state, world, dragged, pieces);
 }
 BENCHMARK(BM_StepPiecesBox2DAlone)->Apply(PiecesArgs);
 

@@ -13,6 +13,7 @@
 
 #include <memory>
 
+#include "floor/FloorTriangle.h"
 #include "platform/render/RenderSystem.h"
 
 #include "level/GameManager.h"
@@ -30,16 +31,20 @@
 namespace {
 constexpr float kFrame = 1.f / 60.f;
 
-void BM_Level0WindowedFrame(benchmark::State& state) {
-    Log::SetEcho(false);
-    PlayerPrefs::Reset();  // nothing is stored: the store is not opened
+// A 1280x720 offscreen window, or null with the benchmark skipped.
+std::unique_ptr<Window> OpenWindow(benchmark::State& state) {
     Window::Options wo;
     wo.offscreen = true;
     std::unique_ptr<Window> window = Window::Open(wo);
-    if (!window) {
-        state.SkipWithError("no OpenGL window on this machine");
-        return;
-    }
+    if (!window) state.SkipWithError("no OpenGL window on this machine");
+    return window;
+}
+
+void BM_Level0WindowedFrame(benchmark::State& state) {
+    Log::SetEcho(false);
+    PlayerPrefs::Reset();  // nothing is stored: the store is not opened
+    std::unique_ptr<Window> window = OpenWindow(state);
+    if (!window) return;
     auto engine = std::make_unique<Engine>();
     AppOptions options;
     options.headless = true;  // silent sound; drawing follows the window
@@ -70,57 +75,23 @@ void BM_Level0WindowedFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_Level0WindowedFrame)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
 
-const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPos;
-void main() { gl_Position = vec4(aPos, 0.0, 1.0); }
-)";
-
-const char* kFragment = R"(#version 330 core
-out vec4 fragColor;
-void main() { fragColor = vec4(1.0, 0.5, 0.0, 1.0); }
-)";
-
-GLuint Stage(GLenum kind, const char* source) {
-    GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &source, nullptr);
-    glCompileShader(s);
-    return s;
-}
-
 void BM_BareWindowLoop(benchmark::State& state) {
-    Window::Options wo;
-    wo.offscreen = true;
-    std::unique_ptr<Window> window = Window::Open(wo);
-    if (!window) {
-        state.SkipWithError("no OpenGL window on this machine");
+    std::unique_ptr<Window> window = OpenWindow(state);
+    if (!window) return;
+    const FloorTriangle triangle;
+    if (!triangle.ok()) {
+        state.SkipWithError("the floor's shader does not compile");
         return;
     }
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, Stage(GL_VERTEX_SHADER, kVertex));
-    glAttachShader(program, Stage(GL_FRAGMENT_SHADER, kFragment));
-    glLinkProgram(program);
-    const float triangle[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.f, 0.5f};
-    GLuint vao = 0, vbo = 0;
-    glGenVertexArrays(1, &vao);
-    glBindVertexArray(vao);
-    glGenBuffers(1, &vbo);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    glBufferData(GL_ARRAY_BUFFER, sizeof triangle, triangle, GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     glViewport(0, 0, window->drawableWidth(), window->drawableHeight());
-    glUseProgram(program);
     for (auto _ : state) {
         window->PumpEvents();
         glClearColor(0.2f, 0.3f, 0.4f, 1);
         glClear(GL_COLOR_BUFFER_BIT);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
+        triangle.Draw();
         window->Present();
         glFinish();
     }
-    glDeleteBuffers(1, &vbo);
-    glDeleteVertexArrays(1, &vao);
-    glDeleteProgram(program);
 }
 BENCHMARK(BM_BareWindowLoop)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
 }  // namespace

@@ -9,26 +9,9 @@
 
 #include <cstdio>
 
+#include "FloorTriangle.h"
+
 namespace {
-
-const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPos;
-void main() { gl_Position = vec4(aPos, 0.0, 1.0); }
-)";
-
-const char* kFragment = R"(#version 330 core
-out vec4 fragColor;
-void main() { fragColor = vec4(1.0, 0.5, 0.0, 1.0); }
-)";
-
-GLuint Stage(GLenum kind, const char* source) {
-    GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &source, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    return ok ? s : 0;
-}
 
 int Fail(const char* what) {
     std::fprintf(stderr, "hayride-floor: %s: %s\n", what, SDL_GetError());
@@ -49,30 +32,16 @@ int main(int, char**) {
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) return Fail("SDL_GL_CreateContext");
 
-    const GLuint vs = Stage(GL_VERTEX_SHADER, kVertex), fs = Stage(GL_FRAGMENT_SHADER, kFragment);
-    if (!vs || !fs) return Fail("shader compile");
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-
-    const float triangle[] = {-1, -1, 3, -1, -1, 3};  // covers the whole viewport
-    GLuint vao = 0, vbo = 0;
-    glGenVertexArrays(1, &vao);
-    glBindVertexArray(vao);
-    glGenBuffers(1, &vbo);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    glBufferData(GL_ARRAY_BUFFER, sizeof triangle, triangle, GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-
-    glViewport(0, 0, size, size);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glUseProgram(program);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
     unsigned char pixel[4] = {};
-    glReadPixels(size / 2, size / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    {
+        const FloorTriangle triangle;
+        if (!triangle.ok()) return Fail("shader compile");
+        glViewport(0, 0, size, size);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        triangle.Draw();
+        glReadPixels(size / 2, size / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    }
 
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
