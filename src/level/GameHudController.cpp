@@ -174,11 +174,19 @@ void GameHudController::Update() {
 
 void GameHudController::UpdateTimers() {
     const GameManager& gm = *GameManager::Instance;
-    for (size_t i = 0; i < checkPointTimer.size() && i < kStretchesWithHints; ++i) Show(checkPointTimer[i], false);
-    Show(timerSeconds, false);
-    if (gm.checkPointnum > 2 || static_cast<size_t>(gm.checkPointnum) >= checkPointTimer.size()) return;
-    const Ref<Image>& timer = checkPointTimer[static_cast<size_t>(gm.checkPointnum)];
-    if (!timer) return;
+    // Only the running stretch's timer shows. Each is set once to what it should be, never
+    // hidden and shown again in one frame: a toggle counts as a change of the scene.
+    const size_t stretch = static_cast<size_t>(gm.checkPointnum);
+    const bool timed = gm.checkPointnum >= 0 && gm.checkPointnum <= 2 && stretch < checkPointTimer.size() &&
+                       checkPointTimer[stretch];
+    for (size_t i = 0; i < checkPointTimer.size() && i < kStretchesWithHints; ++i) {
+        if (!timed || i != stretch) Show(checkPointTimer[i], false);
+    }
+    if (!timed) {
+        Show(timerSeconds, false);
+        return;
+    }
+    const Ref<Image>& timer = checkPointTimer[stretch];
     const float left = gm.timeToBeat - (Time::time() - gm.startTime);
     timer->fillAmount = left / gm.timeToBeat;
     Show(timer, true);

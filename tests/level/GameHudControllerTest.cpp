@@ -8,6 +8,8 @@
 
 #include "LevelUiTest.h"
 #include "level/GameHudController.h"
+#include "platform/core/Engine.h"
+#include "platform/object/ComponentIndex.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -96,6 +98,10 @@ TEST_F(GameHudControllerTest, OneTimerPerStretchShowsTheTimeLeftAndMarksFollowTh
     ASSERT_TRUE(SecondsShown());
     EXPECT_EQ(Hud().timerSeconds->text, std::to_string(static_cast<int>(std::ceil(left * Gm().timeToBeat))))
         << "the dial tells the whole seconds left";
+    const auto walks = Engine::Get().componentIndex().rebuilds();
+    Frames(30);
+    EXPECT_LT(Engine::Get().componentIndex().rebuilds() - walks, 10u)
+        << "a running clock changes no object's state, so frames need not walk the scene anew";
 
     DriveThroughCheckpoints(2);
     Frames(1);
