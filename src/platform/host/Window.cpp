@@ -279,3 +279,10 @@ void Window::TellFocus(int windowEvent) {
 }
 
 void Window::Present() { SDL_GL_SwapWindow(window_); }
+
+int Window::refreshRate() const {
+    SDL_DisplayMode mode;
+    return SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
+}
+
+bool Window::minimised() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }

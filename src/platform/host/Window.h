@@ -43,6 +43,9 @@ public:
     // display, where the picture has more pixels than pointer positions count.
     float pixelRatio() const { return pixelRatio_; }
     int drawableHeight() const;
+    // The display's refresh rate in Hz, 0 when it does not say.
+    int refreshRate() const;
+    bool minimised() const;
     SDL_Window* handle() const { return window_; }
 
     // The window being drawn into, if any.

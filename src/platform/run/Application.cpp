@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/host/Window.h"
 #include "platform/render/Screen.h"
+#include "platform/run/FramePacer.h"
 #include "platform/run/RunLoop.h"
 #include "platform/save/DataDirLock.h"
 #include "platform/save/PlayerPrefs.h"
@@ -136,7 +137,11 @@ int Application::Run(const AppOptions& o) {
     Screen::SetSize(o.windowWidth, o.windowHeight);
     return RunLoop::Guard([&] {
         RunLoop loop(o, WindowFor(o));
+        // A person's game draws no faster than the display shows.
+        std::optional<FramePacer> pacer;
+        if (loop.paced()) pacer.emplace(*loop.window());
         while (loop.Step()) {
+            if (pacer) pacer->Pace();
         }
         return loop.Finish();
     });

@@ -7,6 +7,7 @@
 #include "platform/run/Application.h"
 #include "platform/run/RunError.h"
 #include "platform/core/Log.h"
+#include "platform/core/WindowFocus.h"
 #include "platform/scene/ProjectSettings.h"
 #include "platform/scene/SceneError.h"
 #include "platform/scene/SceneManager.h"
@@ -63,6 +64,12 @@ RunLoop::~RunLoop() {
 bool RunLoop::Step() {
     if (counted_ && frame_ >= options_.frames) return false;
     if (window_ && !window_->PumpEvents()) return false;
+    // A minimised window shows nothing: once the game has seen its focus go (a level
+    // pauses in that frame), no frame runs until the window comes back.
+    if (wallClock_ && window_->minimised() && !WindowFocus::has()) {
+        last_ = SDL_GetPerformanceCounter();
+        return true;
+    }
     for (const auto& h : hooks_) h->BeforeFrame(frame_);
     float dt = frameTime_;
     if (wallClock_) {

@@ -30,6 +30,8 @@ public:
     // Frames follow the wall clock (a person plays); otherwise each takes the fixed
     // frame time and a host may run them as fast as it can.
     bool paced() const { return wallClock_; }
+    // The run's window, or null.
+    Window* window() const { return window_.get(); }
     // Tells the hooks the run is over and writes the screenshot; the exit status.
     int Finish();
 
