@@ -1,5 +1,5 @@
 // A headless frame of every level in play, as its committed win replay plays
-// it through the game's own run hooks (the quest opened as a map pin opens
+// it through the game's own run loop and hooks (the quest opened as a map pin opens
 // it, the replay's input fed frame by frame), against the physics step inside
 // those same frames: Box2D's own measure of its world step (b2Profile), so the
 // floor comes from the same run, frame for frame. Only frames of play are
@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <memory>
+#include <optional>
 #include <regex>
 #include <stdexcept>
 #include <string>
@@ -22,11 +22,10 @@
 #include "level/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/host/AppHooks.h"
 #include "platform/host/AppOptions.h"
-#include "platform/host/RunHook.h"
 #include "platform/object/ComponentIndex.h"
 #include "platform/physics/PhysicsWorld2D.h"
+#include "platform/run/RunLoop.h"
 #include "platform/save/PlayerPrefs.h"
 
 namespace {
@@ -45,35 +44,21 @@ Played Play(const std::string& quest, const std::string& replay) {
     const auto options = AppOptions::Parse({"--headless", "--quest", quest, "--replay", replay}, error);
     if (!options) throw std::runtime_error(error);
     PlayerPrefs::Reset();  // nothing is stored: the store is not opened
-    Engine engine;
-    for (const auto& startup : AppHooks::Startups()) startup(engine, *options, nullptr);
-    std::vector<std::unique_ptr<RunHook>> hooks;
-    for (const auto& make : AppHooks::RunHooks())
-        if (auto hook = make(*options)) hooks.push_back(std::move(hook));
-    for (const auto& h : hooks)
-        if (h->LoadFirstScene(engine)) break;
-    float frameTime = options->frameTime;
-    for (const auto& h : hooks)
-        if (h->FixedFrameTime() > 0) frameTime = h->FixedFrameTime();
+    RunLoop loop(*options, std::nullopt);
     Played played;
-    for (long long frame = 0;; ++frame) {
-        for (const auto& h : hooks) h->BeforeFrame(frame);
-        const auto walks = engine.componentIndex().rebuilds();
+    for (bool more = true; more;) {
+        const auto walks = Engine::Get().componentIndex().rebuilds();
         const auto start = std::chrono::steady_clock::now();
-        engine.Frame(frameTime);
+        more = loop.Step();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         if (GameManager::Instance && GameManager::Instance->started) {
             played.frameSeconds += took.count();
             played.stepSeconds += PhysicsWorld2D::Get().world().GetProfile().step / 1000.0;
             ++played.frames;
-            played.indexWalks += static_cast<long long>(engine.componentIndex().rebuilds() - walks);
+            played.indexWalks += static_cast<long long>(Engine::Get().componentIndex().rebuilds() - walks);
         }
-        bool settled = false;
-        for (const auto& h : hooks) settled = h->Settled() || settled;
-        bool end = false;
-        for (const auto& h : hooks) end = h->AfterFrame(frame, settled) || end;
-        if (end) break;
     }
+    loop.Finish();
     return played;
 }
 
