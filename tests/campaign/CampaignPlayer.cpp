@@ -48,7 +48,7 @@ private:
 constexpr double kPause = 1.0;          // seconds a player takes between two steps on the map
 constexpr double kQuiet = 6.0;          // seconds of a quiet map with nothing to play: done
 constexpr double kStuck = 60.0;         // seconds of a map that offers nothing announced
-constexpr double kLevelOverrun = 60.0;  // seconds after the winning replay ran out
+constexpr double kLevelOverrun = 60.0;  // seconds after the winning replay ran out, or after the win
 constexpr double kSceneLoad = 20.0;     // seconds a splash or scene change may take
 constexpr double kWholeRun = 3600.0;    // seconds of game time for the whole campaign
 
@@ -364,10 +364,17 @@ void CampaignPlayer::OnLevel(long long frame) {
     if (gm && gm->failHud && gm->failHud->activeInHierarchy()) {
         return Fail(playing_ + ": the defeat screen came up; " + LevelOutcome::Result(frame).dump());
     }
+    // The victory screen's time counts from the win: a replay may end holding the gas, and
+    // how long the drive to the goal then takes varies with the physics, not with the screen.
+    if (levelStep_ == LevelStep::Playing && gm && gm->gameEnded) {
+        levelStep_ = LevelStep::Won;
+        levelEnd_ = frame;
+    }
     if (frame - levelEnd_ > Frames(kLevelOverrun)) {
-        return Fail(playing_ + (levelStep_ == LevelStep::Playing ? ": the winning replay ran out and the level did not end; "
-                                                                  : ": the victory screen did not lead back to the map; ") +
-                    LevelOutcome::Result(frame).dump());
+        const char* why = levelStep_ == LevelStep::Playing ? ": the winning replay ran out and the level did not end; "
+                          : levelStep_ == LevelStep::Won   ? ": the level was won but its victory screen never offered Continue; "
+                                                           : ": the victory screen did not lead back to the map; ";
+        return Fail(playing_ + why + LevelOutcome::Result(frame).dump());
     }
     if (levelStep_ == LevelStep::Leaving) {
         if (Shown("Victoria/Panel2/Map") && !wins.back().secondPanel && frame - scriptStart_ >= Frames(kPause)) {

@@ -69,7 +69,7 @@ public:
 
 private:
     enum class Route { Notification, Pin, Card };
-    enum class LevelStep { Start, Playing, Leaving };
+    enum class LevelStep { Start, Playing, Won, Leaving };
 
     void Fail(const std::string& why);
     void Press(long long frame, const std::string& path, const std::string& label);
@@ -101,6 +101,6 @@ private:
     Vector2 lastLook_{-1, -1};     // where the pin was when the map was last moved towards it
     LevelStep levelStep_ = LevelStep::Start;
     std::set<KeyCode> levelKeys_;  // keys the level's replay presses
-    long long levelEnd_ = -1;      // the frame the winning replay ran out, or the way out was taken
+    long long levelEnd_ = -1;      // the frame the winning replay ran out, the level was won, or the way out was taken
     long long victorySince_ = -1;  // the frame the victory screen's button was first seen
 };
