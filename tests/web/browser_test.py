@@ -4,8 +4,8 @@ SwiftShader, in a phone's viewport (844x390 CSS pixels at device scale 2, touch
 emulated), driven through the DevTools protocol.
 
 - Every committed win and gas-only replay plays in the page and must give the
-  desktop build's outcome for the same replay (the report says which give its
-  whole result object).
+  desktop build's result object for the same replay, field for field (both
+  builds compute alike: the same random draws, the same sine and cosine).
 - On a fresh store, a real touch on the new friend's answer takes the quest and
   shows the map; a reload of the page keeps that progress.
 - The report: download sizes, navigation to the first drawn menu frame beside
@@ -124,8 +124,7 @@ class BrowserTest:
             web = json.loads(text)
             won = web.get("outcome") == "won"
             self.check(won == (kind == "win"), f"{replay.name}: outcome {web.get('outcome')} in the page")
-            self.check(web.get("outcome") == desktop.get("outcome") and web.get("breakType") == desktop.get("breakType"),
-                       f"{replay.name}: the page's outcome {web} is not the desktop's {desktop}")
+            self.check(web == desktop, f"{replay.name}: the page's result {web} is not the desktop's {desktop}")
             if web == desktop:
                 identical += 1
             else:

@@ -48,5 +48,6 @@ TEST_F(Golden, PlaygroundPosesAfter600StepsMatchTheRecordingOnBox2D_2_4_0) {
         hash = Fnv1a(hash, body->rotation());
     }
     EXPECT_GT(bodies, 3) << "the vehicle, its trailer and crates";
-    EXPECT_EQ(hash, 0x223f3db7f24cb12aull) << std::hex << "poses after 600 steps hash to 0x" << hash;
+    // Recorded with the game's own sine and cosine (platform/math/PortableTrig), which Box2D takes too.
+    EXPECT_EQ(hash, 0xf884d1667285a36dull) << std::hex << "poses after 600 steps hash to 0x" << hash;
 }
