@@ -14,6 +14,12 @@
 // included: the desktop and the web page then turn bodies alike.
 namespace {
 
+// Two units in the last place of `v` (of the smallest normal double at zero).
+double TwoUlps(long double v) {
+    const double d = static_cast<double>(v);
+    return d == 0 ? 2 * std::numeric_limits<double>::min() : 2 * std::ldexp(1.0, std::ilogb(d) - 52);
+}
+
 TEST(PortableTrig, WithinTwoUnitsInTheLastPlaceOfTheLongDoubleResult) {
     std::mt19937_64 random(11);
     std::uniform_real_distribution<double> angle(-2000.0, 2000.0);
@@ -21,8 +27,8 @@ TEST(PortableTrig, WithinTwoUnitsInTheLastPlaceOfTheLongDoubleResult) {
         const double x = i < 1000 ? i * 0.001 : angle(random);
         const long double s = std::sin(static_cast<long double>(x));
         const long double c = std::cos(static_cast<long double>(x));
-        ASSERT_NEAR(PortableTrig::Sin(x), static_cast<double>(s), 2 * std::ldexp(1.0, std::ilogb(static_cast<double>(s)) - 52) + 1e-300) << x;
-        ASSERT_NEAR(PortableTrig::Cos(x), static_cast<double>(c), 2 * std::ldexp(1.0, std::ilogb(static_cast<double>(c)) - 52) + 1e-300) << x;
+        ASSERT_NEAR(PortableTrig::Sin(x), static_cast<double>(s), TwoUlps(s)) << x;
+        ASSERT_NEAR(PortableTrig::Cos(x), static_cast<double>(c), TwoUlps(c)) << x;
     }
 }
 
