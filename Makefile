@@ -37,8 +37,9 @@ test-tsan: deps
 test-web: web
 	@/usr/bin/python3 tests/web/browser_test.py
 
-# Release tests first (fast feedback), then the sanitizer builds of the same tests.
-test: test-release test-dev test-tsan
+# Release tests first (fast feedback), then the sanitizer builds of the same tests,
+# then the page in a browser.
+test: test-release test-dev test-tsan test-web
 
 # The benchmarks, then the game's whole-process figures, ending with the table of
 # every figure against its floor (scripts/bench-table).
