@@ -42,6 +42,8 @@ PHONE = {"width": 844, "height": 390, "deviceScaleFactor": 2, "mobile": True,
 ANSWER = (422, 293)
 CARD = (550, 240)
 CARD_CREAM = (246, 235, 217)
+# A point of Level1's track at its start, in CSS pixels of the phone viewport.
+TRACK = (600, 300)
 RUN_TIMEOUT = 120
 
 
@@ -208,7 +210,13 @@ class BrowserTest:
         self.screenshot("splash")
         self.open("?quest=Level1&store=pictures")
         self.wait_first_frame()
-        time.sleep(4)
+        time.sleep(3)
+        # A tap on the track opens the building view, as a finger would.
+        self.page.call("Input.dispatchTouchEvent", type="touchStart",
+                       touchPoints=[{"x": TRACK[0], "y": TRACK[1], "id": 1}])
+        time.sleep(0.1)
+        self.page.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+        time.sleep(3)
         self.screenshot("level1-building")
         self.open("?scene=ArtCheckResults&store=pictures")
         self.wait_first_frame()
