@@ -18,10 +18,7 @@ class LanguageChoice : public MenuFixture {
 protected:
     void SetUp() override {
         MenuFixture::SetUp();
-        Launch();
-        PastSplash();
-        Key(KeyCode::Escape);  // the new friend's introduction
-        Click("Canvas/Hud/SettingsButton");
+        OpenSettings();
         Seconds(0.3f);
     }
     static std::string Button(int language) { return std::string(kList) + "/Box/" + kCodes[language]; }

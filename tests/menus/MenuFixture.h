@@ -62,6 +62,13 @@ protected:
     }
     // Through the splash overlay and whatever comes first.
     void PastSplash() { Seconds(3.2f); }
+    // A first launch with the settings panel opened over the map.
+    void OpenSettings() {
+        Launch();
+        PastSplash();
+        Key(KeyCode::Escape);  // the new friend's introduction
+        Click("Canvas/Hud/SettingsButton");
+    }
 
     static std::string Scene() { return SceneManager::GetActiveScene() ? SceneManager::GetActiveScene()->name() : ""; }
     void Seconds(float s) { Frames(static_cast<int>(s * 60) + 1); }

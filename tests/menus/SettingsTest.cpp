@@ -13,10 +13,7 @@ class Settings : public MenuFixture {
 protected:
     void SetUp() override {
         MenuFixture::SetUp();
-        Launch();
-        PastSplash();
-        Key(KeyCode::Escape);  // the new friend's introduction
-        Click("Canvas/Hud/SettingsButton");
+        OpenSettings();
     }
     static bool SoundOn() { return AudioManager::Instance->GetVolume(); }
 };
