@@ -96,7 +96,9 @@ bool Triangulator::AnyInside(Vector2 A, Vector2 B, Vector2 C, std::span<const in
 
 bool Triangulator::InsideTriangle(Vector2 A, Vector2 B, Vector2 C, Vector2 P) {
     auto cross = [](Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; };
-    // '&', not '&&': all three signs are cheap, a branch on each is not.
-    return (cross(C - B, P - B) >= 0.f) & (cross(B - A, P - A) >= 0.f) &
-           (cross(A - C, P - C) >= 0.f);
+    // '&' on ints, not '&&': all three signs are cheap, a branch on each is not.
+    const int bc = cross(C - B, P - B) >= 0.f;
+    const int ab = cross(B - A, P - A) >= 0.f;
+    const int ca = cross(A - C, P - C) >= 0.f;
+    return (bc & ab & ca) != 0;
 }
