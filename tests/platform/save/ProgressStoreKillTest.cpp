@@ -110,7 +110,10 @@ TEST(ProgressStoreKillTest, EveryKillLeavesOneCompleteSave) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
     const auto save = MeasureSave(scratch.path() / "measure");
-    std::uniform_int_distribution<long> pause(0, 3 * save.count());  // microseconds
+    // Kills are spread over about three saves. The machine's load can change
+    // while the test runs, so the spread follows what the kills meet: longer
+    // after a kill that found no completed save, shorter after one that did.
+    double spread = 3.0 * static_cast<double>(save.count());  // microseconds
 
     int last = 0;
     int advanced = 0;
@@ -119,7 +122,7 @@ TEST(ProgressStoreKillTest, EveryKillLeavesOneCompleteSave) {
     const int kRounds = rounds ? std::max(10, std::atoi(rounds)) : 200;
     for (int round = 0; round < kRounds; ++round) {
         pid_t child = StartSaver(dir.path());
-        ::usleep(pause(random));
+        ::usleep(static_cast<useconds_t>(std::uniform_real_distribution<double>(0.0, spread)(random)));
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -135,6 +138,7 @@ TEST(ProgressStoreKillTest, EveryKillLeavesOneCompleteSave) {
             return;
         }
         advanced += generation > last;
+        spread = std::clamp(spread * (generation > last ? 0.9 : 1.1), 200.0, 200000.0);
         last = generation;
     }
     std::printf("%d kills, %d of them after a save had completed\n", kRounds, advanced);
