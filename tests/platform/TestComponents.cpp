@@ -11,6 +11,7 @@ void Recorder::Describe(Schema<Recorder>& s) {
     s.Field("target", &Recorder::target);
     s.Field("peer", &Recorder::peer);
     s.Field("values", &Recorder::values);
+    s.Field("bumpAfter", &Recorder::bumpAfter);
     s.Operation("Bump", &Recorder::Bump);
     s.Operation("Add", &Recorder::Add);
 }

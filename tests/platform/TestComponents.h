@@ -17,11 +17,15 @@ public:
     Ref<GameObject> target;
     Ref<Recorder> peer;
     std::vector<float> values;
+    float bumpAfter = -1;  // at Start, Bump is invoked this many seconds later (none if negative)
 
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
     void OnDisable() override { Note("OnDisable"); }
-    void Start() override { Note("Start"); }
+    void Start() override {
+        Note("Start");
+        if (bumpAfter >= 0) Invoke("Bump", bumpAfter);
+    }
     void Update() override { Note("Update"); }
     void FixedUpdate() override { Note("FixedUpdate"); }
     void OnDestroy() override { Note("OnDestroy"); }

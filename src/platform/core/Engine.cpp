@@ -566,6 +566,11 @@ void Engine::PerformSceneSwitch(PendingLoad& load) {
         fixedAccumulator_ += frame;
         while (fixedAccumulator_ + 1e-9 >= step) fixedAccumulator_ -= step;
     }
+    // The fixed-step clock moves with the phase: it is always the frame clock less what the
+    // accumulator holds. Left where it was, it would lag the frame clock by whatever the
+    // scenes before left over, and what the new scene reads of it in its first fixed step
+    // (a Start, an Invoke's due time, a routine's wait) would fall a frame earlier or later.
+    Time::fixedTime_ = Time::time_ - fixedAccumulator_;
 }
 
 void Engine::ActivateScene(std::unique_ptr<Scene> scene) {

@@ -88,8 +88,11 @@ TEST_F(Scenes, AKeyHeldAcrossALoadCountsInTheNewSceneOnlyOncePressedAgain) {
 
 TEST_F(Scenes, ASceneThatReplacesTheOthersStepsInOnePhaseHoweverLongTheLastOneRan) {
     // Frames of 1/60 s and fixed steps of 1/50 s fall in and out of line; which frames of the
-    // new scene run a step must not depend on how many frames the scene before it had.
-    WriteFile("Stepped.json", R"({"objects": [{"name": "S", "components": [{"type": "Recorder", "label": "s"}]}]})");
+    // new scene run a step must not depend on how many frames the scene before it had. Nor
+    // the frame a delayed call asked for at Start comes due in: Start runs in the scene's
+    // first fixed step, on the fixed-step clock, and the call is due on the frame clock.
+    WriteFile("Stepped.json", R"({"objects": [{"name": "S", "components": [
+        {"type": "Recorder", "label": "s", "bumpAfter": 0.2}]}]})");
     std::string first;
     for (int before : {1, 2, 3, 4, 5, 6, 7, 301}) {
         engine->LoadSceneNow(SceneManager::SceneFile("First"), "First", -1);
@@ -97,16 +100,19 @@ TEST_F(Scenes, ASceneThatReplacesTheOthersStepsInOnePhaseHoweverLongTheLastOneRa
         SceneManager::LoadScene("Stepped");
         Frames(1);
         ASSERT_EQ(SceneManager::GetActiveScene()->name(), "Stepped");
+        const auto* s = GameObject::Find("S")->GetComponent<Recorder>();
         std::string steps;
         for (int frame = 0; frame < 13; ++frame) {
             Journal().clear();
             Frames(1);
             steps += std::to_string(std::count(Journal().begin(), Journal().end(), "s:FixedUpdate"));
+            steps += s->counter ? "b" : "";
         }
         if (first.empty()) first = steps;
         EXPECT_EQ(steps, first) << "after " << before << " frames of the scene before";
     }
     EXPECT_NE(first.find('0'), std::string::npos) << "some frames have no step";
+    EXPECT_NE(first.find('b'), std::string::npos) << "the delayed call came due";
 }
 
 TEST_F(Scenes, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
