@@ -139,6 +139,15 @@ void Collider2D::AddShape(const b2Shape& shape) {
     fixtures_.push_back(host_->CreateFixture(&def));
 }
 
+Vector2 Collider2D::UpInShapeSpace() const {
+    if (body_ || !host_) return {};
+    const b2Vec2 g = host_->GetWorld()->GetGravity();
+    const float length = g.Length();
+    if (length <= b2_epsilon) return {};
+    // An own static body sits at the object's pose: its turn is the shapes' turn.
+    return FromB2(host_->GetLocalVector(-(1 / length) * g));
+}
+
 void Collider2D::AddPolygon(const ShapeFrame& frame, const std::vector<Vector2>& corners) {
     b2Vec2 v[b2_maxPolygonVertices];
     int n = 0;
@@ -187,10 +196,12 @@ void Collider2D::SyncStaticPose() {
     const unsigned long long v = transform()->poseVersion();
     if (v == seenVersion_ || Rehomed()) return;
     const Frame2D f = Frame2D::Of(*transform());
-    if (std::fabs(f.scale.x - frame_.scale.x) > 1e-6f || std::fabs(f.scale.y - frame_.scale.y) > 1e-6f) {
-        Rebuild();
-    }
+    const bool turned = std::fabs(f.angle - ownStatic_->GetAngle()) > 1e-6f;
+    const bool scaled = std::fabs(f.scale.x - frame_.scale.x) > 1e-6f || std::fabs(f.scale.y - frame_.scale.y) > 1e-6f;
+    if (scaled) Rebuild();
     ownStatic_->SetTransform(ToB2(f.position), f.angle);
+    // Which side is up is read from the body's turn, so that is built once the body has turned.
+    if (!scaled && turned && ShapesFaceUp()) Rebuild();
     seenVersion_ = v;
 }
 

@@ -74,8 +74,15 @@ protected:
     virtual void Outline(std::vector<Vector2>& points, float& radius) const = 0;
     // Subclasses: throws FieldError for bad geometry.
     virtual void ValidateShape() const = 0;
+    // Subclasses whose shapes were built for which way is up (UpInShapeSpace): they are
+    // built again when the object turns or gravity changes.
+    virtual bool ShapesFaceUp() const { return false; }
 
     void AddShape(const b2Shape& shape);
+    // The direction against gravity in the space the shapes are built in, unit length;
+    // zero when there is none to speak of: no gravity, or a collider that moves with a
+    // body (it may turn any way up).
+    Vector2 UpInShapeSpace() const;
     // A convex polygon of up to 8 corners given in collider-local space. A part
     // too thin for Box2D is left out (and reported once).
     void AddPolygon(const ShapeFrame& frame, const std::vector<Vector2>& corners);

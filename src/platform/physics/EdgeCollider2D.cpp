@@ -4,6 +4,7 @@
 #include <box2d/b2_common.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/schema/Schema.h"
@@ -36,13 +37,91 @@ void EdgeCollider2D::Outline(std::vector<Vector2>& points, float& radius) const 
 }
 
 namespace {
-// A one-sided chain; Box2D makes its solid side the right-hand side of the walk.
-void MakeChain(b2ChainShape& chain, const std::vector<b2Vec2>& v) {
-    const b2Vec2 before = v[0] - (v[1] - v[0]);
-    const b2Vec2 after = v.back() + (v.back() - v[v.size() - 2]);
-    chain.CreateChain(v.data(), static_cast<int32>(v.size()), before, after);
+// How far a floor may lean and still be one: its top faces up within 60 degrees.
+constexpr float kFloorFacing = 0.5f;
+// Where the line bends by 45 degrees or more, a body on the next segment can have its
+// centre beyond this segment's line while it still overlaps it: there the underside
+// takes part in the collision of what rides on top, and is kept.
+constexpr float kSharpBend = 0.7071f;
+
+// The solid sides of one segment of a walk: Box2D's chain along the walk collides
+// on its right-hand side, the chain along the reversed walk on the left.
+struct SegmentSides {
+    bool right = true;
+    bool left = true;
+};
+
+// Height along `up` of segment (a, b) at abscissa t across `up`.
+float HeightAt(b2Vec2 a, b2Vec2 b, b2Vec2 up, float t) {
+    const b2Vec2 across(up.y, -up.x);
+    const float ta = b2Dot(a, across), tb = b2Dot(b, across);
+    const float k = (t - ta) / (tb - ta);
+    return b2Dot(a, up) + k * (b2Dot(b, up) - b2Dot(a, up));
+}
+
+// Some part of segment (c, d) lies under floor segment (a, b), seen along `up`
+// (meeting it at a shared end point does not count).
+bool RunsBeneath(b2Vec2 a, b2Vec2 b, b2Vec2 c, b2Vec2 d, b2Vec2 up) {
+    const b2Vec2 across(up.y, -up.x);
+    const float ta = b2Dot(a, across), tb = b2Dot(b, across), tc = b2Dot(c, across), td = b2Dot(d, across);
+    const float lo = std::max(std::min(ta, tb), std::min(tc, td));
+    const float hi = std::min(std::max(ta, tb), std::max(tc, td));
+    if (std::fabs(td - tc) <= b2_linearSlop) {  // a wall: under the floor if it stands inside its span
+        const bool inside = tc > std::min(ta, tb) + b2_linearSlop && tc < std::max(ta, tb) - b2_linearSlop;
+        return inside && HeightAt(a, b, up, tc) - std::min(b2Dot(c, up), b2Dot(d, up)) > b2_linearSlop;
+    }
+    if (hi - lo <= b2_linearSlop) return false;
+    return HeightAt(a, b, up, lo) - HeightAt(c, d, up, lo) > b2_linearSlop ||
+           HeightAt(a, b, up, hi) - HeightAt(c, d, up, hi) > b2_linearSlop;
+}
+
+b2Vec2 Direction(const std::vector<b2Vec2>& v, size_t segment) {
+    b2Vec2 d = v[segment + 1] - v[segment];
+    d.Normalize();
+    return d;
+}
+
+// The line bends sharply at either end of `segment` (its free ends run straight on).
+bool SharplyBent(const std::vector<b2Vec2>& v, size_t segment) {
+    const b2Vec2 d = Direction(v, segment);
+    return (segment > 0 && b2Dot(Direction(v, segment - 1), d) < kSharpBend) ||
+           (segment + 2 < v.size() && b2Dot(Direction(v, segment + 1), d) < kSharpBend);
+}
+
+std::vector<SegmentSides> SolidSides(const std::vector<b2Vec2>& v, b2Vec2 up) {
+    std::vector<SegmentSides> sides(v.size() - 1);
+    if (up.LengthSquared() == 0) return sides;
+    for (size_t i = 0; i + 1 < v.size(); ++i) {
+        const b2Vec2 d = Direction(v, i);
+        const float facing = b2Dot(b2Vec2(d.y, -d.x), up);  // the right-hand side's
+        if (std::fabs(facing) < kFloorFacing || SharplyBent(v, i)) continue;
+        bool covered = false;
+        for (size_t j = 0; j + 1 < v.size() && !covered; ++j) {
+            covered = j != i && RunsBeneath(v[i], v[i + 1], v[j], v[j + 1], up);
+        }
+        if (covered) continue;
+        (facing > 0 ? sides[i].left : sides[i].right) = false;
+    }
+    return sides;
 }
 }  // namespace
+
+void EdgeCollider2D::AddChains(const std::vector<b2Vec2>& walk, const std::vector<bool>& solid) {
+    const size_t n = walk.size();
+    // Past the ends the line runs straight on, so it has no corner to catch on there.
+    const b2Vec2 before = walk[0] - (walk[1] - walk[0]);
+    const b2Vec2 after = walk[n - 1] + (walk[n - 1] - walk[n - 2]);
+    for (size_t s = 0; s + 1 < n; ++s) {
+        if (!solid[s]) continue;
+        size_t e = s;  // the run covers segments s..e
+        while (e + 2 < n && solid[e + 1]) ++e;
+        b2ChainShape chain;
+        chain.CreateChain(&walk[s], static_cast<int32>(e - s + 2), s > 0 ? walk[s - 1] : before,
+                          e + 2 < n ? walk[e + 2] : after);
+        AddShape(chain);
+        s = e;
+    }
+}
 
 void EdgeCollider2D::BuildShapes(const ShapeFrame& frame) {
     std::vector<b2Vec2> v;
@@ -51,10 +130,14 @@ void EdgeCollider2D::BuildShapes(const ShapeFrame& frame) {
         if (v.empty() || b2DistanceSquared(q, v.back()) > b2_linearSlop * b2_linearSlop) v.push_back(q);
     }
     if (v.size() < 2) return;
-    b2ChainShape forward, backward;
-    MakeChain(forward, v);
-    AddShape(forward);
+    const std::vector<SegmentSides> sides = SolidSides(v, ToB2(UpInShapeSpace()));
+    std::vector<bool> right, left;
+    for (const SegmentSides& s : sides) {
+        right.push_back(s.right);
+        left.push_back(s.left);
+    }
+    AddChains(v, right);
     std::reverse(v.begin(), v.end());
-    MakeChain(backward, v);
-    AddShape(backward);
+    std::reverse(left.begin(), left.end());
+    AddChains(v, left);
 }

@@ -99,7 +99,12 @@ void PhysicsWorld2D::JointGone(Joint2D* joint) { joint->NativeGone(); }
 
 Vector2 PhysicsWorld2D::gravity() const { return FromB2(world_->GetGravity()); }
 
-void PhysicsWorld2D::SetGravity(Vector2 g) { world_->SetGravity(ToB2(g)); }
+void PhysicsWorld2D::SetGravity(Vector2 g) {
+    world_->SetGravity(ToB2(g));
+    ForEachCollider([](Collider2D* c) {
+        if (c->ShapesFaceUp()) c->Rebuild();
+    });
+}
 
 // ---------------------------------------------------------------- registration
 
