@@ -1,6 +1,8 @@
 // "hayride-tools check-levels": every problem of a level table, or ok.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "ProcessRun.h"
 #include "ProgressionTest.h"
 
@@ -10,7 +12,11 @@ TEST(CheckLevelsCommandTest, ShippedTableIsClean) {
     const std::string shipped = (std::filesystem::path(HAYRIDE_TEST_DIR) / "../assets/resources/Level/Levels.csv").string();
     const ProcessResult run = RunProcess({HAYRIDE_TOOLS_EXE, "check-levels", shipped});
     EXPECT_EQ(run.status, 0) << run.out;
-    EXPECT_EQ(run.out, shipped + ": ok, 12 quests, 4 characters\n");
+    // Every row under the header is a quest: none may be skipped as malformed.
+    std::ifstream table(shipped);
+    int rows = -1;
+    for (std::string line; std::getline(table, line);) rows += line.empty() ? 0 : 1;
+    EXPECT_EQ(run.out, shipped + ": ok, " + std::to_string(rows) + " quests, 4 characters\n");
 }
 
 TEST(CheckLevelsCommandTest, ReportsEveryProblemInLineOrder) {

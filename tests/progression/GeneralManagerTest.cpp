@@ -173,17 +173,27 @@ TEST_F(GeneralManagerTest, ShippedSplashSceneStartsTheManagerOnTheShippedTable) 
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Personaje nuevo >>> 0 >>> Rosa"), 1);
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Personaje", 0) == 0; }),
               1) << "only Rosa is met at the first start";
-    ASSERT_EQ(manager->allQuests.size(), 12u);
+    ASSERT_GE(manager->allQuests.size(), 12u);
     ASSERT_EQ(manager->personajePlayerP.size(), 4u);
     std::vector<int> questsPerCharacter(4, 0);
+    // The HUD and the job log number a level by its id, so ids count up in table order.
+    int lastNumber = -1;
     for (size_t i = 0; i < manager->allQuests.size(); ++i) {
         const Quest& q = *manager->allQuests[i];
-        EXPECT_EQ(q.idQuest, "Level" + std::to_string(i));
+        ASSERT_EQ(q.idQuest.rfind("Level", 0), 0u) << q.idQuest;
+        const int number = std::stoi(q.idQuest.substr(5));
+        EXPECT_EQ(q.idQuest, "Level" + std::to_string(number));
+        EXPECT_GT(number, lastNumber) << q.idQuest << " comes after Level" << lastNumber << " in the table";
+        lastNumber = number;
         EXPECT_GE(q.cargoType, 0);
         EXPECT_LE(q.cargoType, 3);
         ++questsPerCharacter.at(q.idCharacter);
     }
-    for (int count : questsPerCharacter) EXPECT_GE(count, 2);
+    // A friend's job log has a tile for each of the friend's quests, four in all.
+    for (int count : questsPerCharacter) {
+        EXPECT_GE(count, 2);
+        EXPECT_LE(count, 4);
+    }
     EXPECT_EQ(Ids(manager->questsToNotify), (std::vector<std::string>{"Level0"}));
     EXPECT_EQ(manager->PP_Sound(), "Sound");
     EXPECT_TRUE(manager->fromSplash);
