@@ -11,19 +11,9 @@
 #include "platform/scene/SceneLoader.h"
 #include "platform/object/Transform.h"
 #include "platform/schema/Schema.h"
-#include "TestKinds.h"
+#include "BenchSpinner.h"
 
 namespace {
-class Spinner : public Component {
-public:
-    float angle = 0;
-    float speed = 1;
-    Ref<GameObject> other;
-    void Update() override { angle += speed; }
-    static void Describe(Schema<Spinner>& s) {
-        s.Field("angle", &Spinner::angle).Field("speed", &Spinner::speed).Field("other", &Spinner::other);
-    }
-};
 
 struct Quiet {
     Quiet() { Log::SetEcho(false); }
@@ -34,7 +24,7 @@ constexpr int kDispatchCount = 10000;
 
 // The floor: plain virtual calls over the same components, no engine in the way.
 void BM_PlainVirtualLoop(benchmark::State& state) {
-    RegisterTestKind<Spinner>("Spinner");
+    RegisterBenchSpinner();
     Quiet quiet;
     Engine engine;
     std::vector<Component*> objects;
@@ -47,7 +37,7 @@ void BM_PlainVirtualLoop(benchmark::State& state) {
 BENCHMARK(BM_PlainVirtualLoop);
 
 void BM_EngineFrameDispatch(benchmark::State& state) {
-    RegisterTestKind<Spinner>("Spinner");
+    RegisterBenchSpinner();
     Quiet quiet;
     Engine engine;
     for (int i = 0; i < kDispatchCount; ++i) GameObject::Create("S")->AddComponent<Spinner>();
@@ -60,7 +50,7 @@ void BM_EngineFrameDispatch(benchmark::State& state) {
 BENCHMARK(BM_EngineFrameDispatch);
 
 void BM_CopyVehicleSizedHierarchy(benchmark::State& state) {
-    RegisterTestKind<Spinner>("Spinner");
+    RegisterBenchSpinner();
     Quiet quiet;
     Engine engine;
     GameObject* root = GameObject::Create("Vehicle");
@@ -84,7 +74,7 @@ void BM_CopyVehicleSizedHierarchy(benchmark::State& state) {
 BENCHMARK(BM_CopyVehicleSizedHierarchy)->Unit(benchmark::kMicrosecond);
 
 void BM_Load500ObjectScene(benchmark::State& state) {
-    RegisterTestKind<Spinner>("Spinner");
+    RegisterBenchSpinner();
     Quiet quiet;
     Engine engine;
     const auto file = std::filesystem::temp_directory_path() / "hayride-bench-500.json";

@@ -1,7 +1,7 @@
 // Readers against input size: each benchmark runs at 1,000, 10,000 and
 // 100,000 (rows, objects, columns...) and reports the fitted growth; reading
-// must stay linear, 10x the input about 10x the time. Scenes use the
-// "Spinner" component of EngineBench.
+// must stay linear, 10x the input about 10x the time. Scenes are made of
+// Spinner components (BenchSpinner.h).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include <string>
 #include <nlohmann/json.hpp>
 
+#include "BenchSpinner.h"
 #include "localization/CSVReader.h"
 #include "meshtools/CombineFileReader.h"
 #include "platform/core/Engine.h"
@@ -34,6 +35,7 @@ std::filesystem::path WriteTemp(const std::string& name, const std::string& text
 }
 
 void LoadScene(benchmark::State& state, const std::string& text) {
+    RegisterBenchSpinner();
     QuietLog quiet;
     Engine engine;
     const auto file = WriteTemp("hayride-bench-reader.json", text);
@@ -59,13 +61,15 @@ void BM_SceneRootObjects(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneRootObjects)->Apply(Sized);
 
-// One parent with every object as its child, each referred to by its path.
+// One parent with every other object as its child, each referred to by its
+// path: N objects in all, the most a scene file may make at the largest N.
 void BM_SceneChildrenByPath(benchmark::State& state) {
+    const int children = static_cast<int>(state.range(0)) - 1;
     std::string text = R"({"objects": [{"name": "Root", "children": [)";
-    for (int i = 0; i < state.range(0); ++i) {
+    for (int i = 0; i < children; ++i) {
         if (i) text += ",";
         text += R"({"name": "C)" + std::to_string(i) + R"(", "components": [{"type": "Spinner", "other": "Root/C)" +
-                std::to_string(state.range(0) - 1 - i) + "\"}]}";
+                std::to_string(children - 1 - i) + "\"}]}";
     }
     LoadScene(state, text + "]}]}");
 }

@@ -87,15 +87,15 @@ void MemchrFloor(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
-// Measures building the table from what `read` makes of the text; the
-// teardown of the finished table is left out.
-template <class Read>
-void MeasureBuild(benchmark::State& state, Read read) {
+// Measures building the table from the text with `build`; the teardown of
+// the finished table is left out.
+template <class Build>
+void MeasureBuild(benchmark::State& state, Build build) {
     Log::SetEcho(false);
     const std::string& text = Table();
     for (auto _ : state) {
         std::optional<Texts::Texts> texts;
-        texts.emplace(read(text), "bench.csv");
+        build(texts, text);
         benchmark::DoNotOptimize(texts->KeyCount());
         state.PauseTiming();
         texts.reset();
@@ -106,13 +106,16 @@ void MeasureBuild(benchmark::State& state, Read read) {
 }
 
 void BuildTexts(benchmark::State& state) {
-    MeasureBuild(state, [](const std::string& text) { return Texts::CSVReader::ReadTable(text); });
+    MeasureBuild(state, [](std::optional<Texts::Texts>& texts, const std::string& text) {
+        texts.emplace(text, "bench.csv");
+    });
 }
 
 void BuildTextsWithRegexSplit(benchmark::State& state) {
-    MeasureBuild(state, [](const std::string& text) {
-        return Texts::CSVReader::ReadTable(text, &Texts::RegexSplitter::SplitRecords,
-                                           &Texts::RegexSplitter::SplitFields);
+    MeasureBuild(state, [](std::optional<Texts::Texts>& texts, const std::string& text) {
+        texts.emplace(Texts::CSVReader::Split(text, &Texts::RegexSplitter::SplitRecords,
+                                              &Texts::RegexSplitter::SplitFields),
+                      "bench.csv");
     });
 }
 

@@ -71,14 +71,43 @@ bool TakeSign(std::string_view& text) {
     return false;
 }
 
-CellValue Convert(std::string&& cleaned) {
-    if (auto integer = CSVReader::ParseInt(cleaned)) {
-        return *integer;
+// Splits the record at each comma that follows a number of quotes of parity
+// `oddBefore`, and answers the parity of all the record's quotes. Cells are
+// long and quotes and commas few, so both are found with fast searches rather
+// than by looking at every character.
+bool SplitAtCommas(std::string_view record, bool oddBefore, std::vector<std::string_view>& fields) {
+    fields.clear();
+    bool odd = false;
+    std::size_t nextQuote = record.find('"');
+    std::size_t start = 0;
+    for (std::size_t comma = record.find(','); comma != std::string_view::npos; comma = record.find(',', comma + 1)) {
+        for (; nextQuote < comma; nextQuote = record.find('"', nextQuote + 1)) {
+            odd = !odd;
+        }
+        if (odd == oddBefore) {
+            fields.push_back(record.substr(start, comma - start));
+            start = comma + 1;
+        }
     }
-    if (auto number = CSVReader::ParseFloat(cleaned)) {
-        return *number;
+    fields.push_back(record.substr(start));
+    for (; nextQuote != std::string_view::npos; nextQuote = record.find('"', nextQuote + 1)) {
+        odd = !odd;
     }
-    return std::move(cleaned);
+    return odd;
+}
+
+// Whether a cleaned cell can be a number at all: blanks, then a sign, a digit
+// or a point. Most cells are words, and this is all they need to be told apart.
+bool MayBeNumber(std::string_view cleaned) {
+    std::size_t first = 0;
+    while (first < cleaned.size() && IsBlank(cleaned[first])) {
+        ++first;
+    }
+    if (first == cleaned.size()) {
+        return false;
+    }
+    char c = cleaned[first];
+    return IsDigit(c) || c == '+' || c == '-' || c == '.';
 }
 
 }  // namespace
@@ -91,33 +120,54 @@ CsvTable CSVReader::ReadTable(std::string_view data) {
     return ReadTable(data, &CSVReader::SplitRecords, &CSVReader::SplitFields);
 }
 
-CsvTable CSVReader::ReadTable(std::string_view data, RecordSplitter splitRecords, FieldSplitter splitFields) {
+CsvFields CSVReader::Split(std::string_view data) {
+    return Split(data, &CSVReader::SplitRecords, &CSVReader::SplitFields);
+}
+
+CsvFields CSVReader::Split(std::string_view data, RecordSplitter splitRecords, FieldSplitter splitFields) {
     if (data.starts_with(kUtf8Bom)) {
         data.remove_prefix(kUtf8Bom.size());
     }
     std::vector<std::string_view> lines;
     splitRecords(data, lines);
-    CsvTable table;
+    CsvFields table;
+    table.backslashes = data.find('\\') != std::string_view::npos;
     if (lines.empty()) {
         return table;
     }
-    std::vector<std::string_view> fields;
-    splitFields(lines.front(), fields);
-    table.header.assign(fields.begin(), fields.end());
+    splitFields(lines.front(), table.header);
     if (lines.size() < 2) {
         return table;
     }
-    auto columns = std::make_shared<const CsvColumns>(table.header);
-    table.records.reserve(lines.size() - 1);
+    table.rows.reserve(lines.size() - 1);
+    table.fields.reserve((lines.size() - 1) * table.header.size());
+    std::vector<std::string_view> fields;
     for (std::size_t index = 1; index < lines.size(); ++index) {
         splitFields(lines[index], fields);
         if (fields.empty() || fields.front().empty()) {
             continue;
         }
-        CsvRecord& record = table.records.emplace_back(columns, index + 1, fields.size());
-        std::size_t count = std::min(fields.size(), table.header.size());
+        table.rows.push_back({index + 1, table.fields.size(), fields.size()});
+        table.fields.insert(table.fields.end(), fields.begin(), fields.end());
+    }
+    return table;
+}
+
+CsvTable CSVReader::ReadTable(std::string_view data, RecordSplitter splitRecords, FieldSplitter splitFields) {
+    CsvFields fields = Split(data, splitRecords, splitFields);
+    CsvTable table;
+    table.header.assign(fields.header.begin(), fields.header.end());
+    if (fields.rows.empty()) {
+        return table;
+    }
+    auto columns = std::make_shared<const CsvColumns>(table.header);
+    table.records.reserve(fields.rows.size());
+    for (const CsvFields::Row& row : fields.rows) {
+        CsvRecord& record = table.records.emplace_back(columns, row.line, row.count);
+        std::span<const std::string_view> cells = fields.FieldsOf(row);
+        std::size_t count = std::min(cells.size(), table.header.size());
         for (std::size_t field = 0; field < count; ++field) {
-            record.Set(field, ParseCell(fields[field]));
+            record.Set(field, ParseCell(cells[field]));
         }
     }
     return table;
@@ -147,48 +197,68 @@ void CSVReader::SplitRecords(std::string_view text, std::vector<std::string_view
 }
 
 void CSVReader::SplitFields(std::string_view record, std::vector<std::string_view>& fields) {
-    fields.clear();
     // SPLIT_RE's lookahead: each [^"]* stops at the next quote, so the
     // repeated group can only take the quotes two at a time, and the negative
     // lookahead then forbids any quote after them; backing off to fewer pairs
     // leaves quotes behind. There is a single way to match (so ECMAScript's
     // atomic lookaheads change nothing), and it exists exactly when an even
-    // number of quotes follows the comma up to the end of the record. Where the
-    // pattern rescans to the end at every comma, the parity of the whole
-    // record's quotes gives the parity after every position in one pass.
-    // Cells are long and quotes and commas few, so both are found with fast
-    // searches rather than by looking at every character.
-    bool oddAfter = false;
-    for (std::size_t quote = record.find('"'); quote != std::string_view::npos; quote = record.find('"', quote + 1)) {
-        oddAfter = !oddAfter;
+    // number of quotes follows the comma up to the end of the record, that is
+    // when the quotes before the comma have the parity of the whole record's.
+    // A record's quotes are nearly always even: split on that guess, and split
+    // again only when the count at the end says otherwise.
+    if (SplitAtCommas(record, false, fields)) {
+        SplitAtCommas(record, true, fields);
     }
-    std::size_t nextQuote = record.find('"');
-    std::size_t start = 0;
-    for (std::size_t comma = record.find(','); comma != std::string_view::npos; comma = record.find(',', comma + 1)) {
-        for (; nextQuote < comma; nextQuote = record.find('"', nextQuote + 1)) {
-            oddAfter = !oddAfter;
-        }
-        if (!oddAfter) {
-            fields.push_back(record.substr(start, comma - start));
-            start = comma + 1;
-        }
-    }
-    fields.push_back(record.substr(start));
 }
 
 std::string_view CSVReader::TrimQuotes(std::string_view field) {
-    std::size_t first = field.find_first_not_of(TRIM_CHARS);
-    if (first == std::string_view::npos) {
-        return {};
+    static_assert(TRIM_CHARS == "\"");
+    while (!field.empty() && field.front() == '"') {
+        field.remove_prefix(1);
     }
-    std::size_t last = field.find_last_not_of(TRIM_CHARS);
-    return field.substr(first, last - first + 1);
+    while (!field.empty() && field.back() == '"') {
+        field.remove_suffix(1);
+    }
+    return field;
+}
+
+void CsvFields::AppendCleaned(std::string_view field, std::string& out) const {
+    if (backslashes) {
+        CSVReader::AppendCleaned(field, out);
+    } else {
+        out.append(CSVReader::TrimQuotes(field));
+    }
+}
+
+void CSVReader::AppendCleaned(std::string_view field, std::string& out) {
+    field = TrimQuotes(field);
+    for (std::size_t slash = field.find('\\'); slash != std::string_view::npos; slash = field.find('\\')) {
+        out.append(field.substr(0, slash));
+        field.remove_prefix(slash + 1);
+    }
+    out.append(field);
+}
+
+std::optional<CellValue> CSVReader::AsNumber(std::string_view cleaned) {
+    if (!MayBeNumber(cleaned)) {
+        return std::nullopt;
+    }
+    if (auto integer = ParseInt(cleaned)) {
+        return *integer;
+    }
+    if (auto number = ParseFloat(cleaned)) {
+        return *number;
+    }
+    return std::nullopt;
 }
 
 CellValue CSVReader::ParseCell(std::string_view field) {
-    std::string cleaned(TrimQuotes(field));
-    std::erase(cleaned, '\\');
-    return Convert(std::move(cleaned));
+    std::string cleaned;
+    AppendCleaned(field, cleaned);
+    if (auto number = AsNumber(cleaned)) {
+        return *number;
+    }
+    return cleaned;
 }
 
 std::string CSVReader::CellToString(const CellValue& cell) {

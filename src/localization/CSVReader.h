@@ -9,6 +9,7 @@
 // tested and measured against (see RegexSplitter).
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,25 @@ namespace Texts {
 struct CsvTable {
     std::vector<std::string> header;
     std::vector<CsvRecord> records;
+};
+
+// A table split into raw fields: views into the text read, quotes and
+// backslashes still in. Its rows are the records below the header that are
+// kept (a record whose first field is empty is skipped), each with its line.
+struct CsvFields {
+    struct Row {
+        std::size_t line;   // 1-based line of the file
+        std::size_t first;  // index of the row's first field in `fields`
+        std::size_t count;  // fields the record was split into
+    };
+    std::vector<std::string_view> header;
+    std::vector<Row> rows;
+    std::vector<std::string_view> fields;  // every row's fields, row after row
+    bool backslashes = false;              // whether the text holds a backslash anywhere
+
+    std::span<const std::string_view> FieldsOf(const Row& row) const { return {fields.data() + row.first, row.count}; }
+    // CSVReader::AppendCleaned, quicker where the text has no backslash to remove.
+    void AppendCleaned(std::string_view field, std::string& out) const;
 };
 
 class CSVReader {
@@ -40,6 +60,11 @@ public:
     // than two lines.
     static std::vector<CsvRecord> Read(std::string_view data);
 
+    // The raw fields of every record: the reading without a string per cell,
+    // for readers that clean and convert only the cells they use.
+    static CsvFields Split(std::string_view data);
+    static CsvFields Split(std::string_view data, RecordSplitter splitRecords, FieldSplitter splitFields);
+
     // Read, keeping the header as well.
     static CsvTable ReadTable(std::string_view data);
     // The same with other splitters, for checking and measuring the built-in ones.
@@ -54,6 +79,11 @@ public:
     // integer, else a float, else the string.
     static CellValue ParseCell(std::string_view field);
     static std::string_view TrimQuotes(std::string_view field);
+    // Appends the cleaned field (quotes, then backslashes) to `out`: at most
+    // field.size() bytes.
+    static void AppendCleaned(std::string_view field, std::string& out);
+    // A cleaned cell's number (an integer, else a float), or nothing for a text.
+    static std::optional<CellValue> AsNumber(std::string_view cleaned);
 
     // A cell as text: integers in decimal, floats in their shortest exact form.
     static std::string CellToString(const CellValue& cell);

@@ -20,7 +20,16 @@ std::string LanguageList() {
     return list;
 }
 
-const std::string* AsString(const CellValue* cell) { return cell ? std::get_if<std::string>(cell) : nullptr; }
+// Bytes of every field of the rows: no cleaned cell is longer than its field.
+std::size_t FieldBytes(const CsvFields& table) {
+    std::size_t bytes = 0;
+    for (std::string_view field : table.fields) {
+        bytes += field.size();
+    }
+    return bytes;
+}
+
+constexpr std::string_view kNoBareNumbers = "; keys and texts must not be bare numbers";
 
 // Where a resource came from, as short as it is clear: "Texts.csv".
 std::string ResourceName(const TextAsset& asset) {
@@ -33,11 +42,12 @@ std::string ResourceName(const TextAsset& asset) {
 
 }  // namespace
 
-Texts::Texts(std::string_view csvFile, std::string source) : Texts(CSVReader::ReadTable(csvFile), std::move(source)) {}
+Texts::Texts(std::string_view csvFile, std::string source) : Texts(CSVReader::Split(csvFile), std::move(source)) {}
 
 Texts::Texts(const TextAsset& asset) : Texts(asset.text, ResourceName(asset)) {}
 
-Texts::Texts(CsvTable table, std::string source) : source_(std::move(source)) {
+Texts::Texts(const CsvFields& table, std::string source)
+    : cells_(std::make_shared<std::string>()), source_(std::move(source)) {
     if (auto problem = Build(table)) {
         Fail(*problem);
     }
@@ -56,50 +66,49 @@ Texts Texts::FromResource(std::string_view path) {
 void Texts::Fail(const Problem& problem) {
     keys_.clear();
     texts_.clear();
+    cells_.reset();
     error_ = source_ + ":" + std::to_string(problem.line) + ": " + problem.what;
     Log::Error(error_);
 }
 
-std::optional<Texts::Problem> Texts::Build(CsvTable& table) {
-    if (table.records.empty()) {
+std::optional<Texts::Problem> Texts::Build(const CsvFields& table) {
+    if (table.rows.empty()) {
         return Problem{1, "no texts: the table needs its header line and at least one key below it"};
     }
     if (auto problem = CheckHeader(table.header)) {
         return problem;
     }
-    // The header names each column once, so a cell's slot is its column.
     std::vector<Column*> columns;
     for (std::size_t column = 1; column < table.header.size(); ++column) {
         Log::Write(table.header[column]);
         Column& texts = texts_[*ParseLanguageCode(table.header[column])];
-        texts.reserve(table.records.size());
+        texts.reserve(table.rows.size());
         columns.push_back(&texts);
     }
-    keys_.reserve(table.records.size());
-    for (CsvRecord& record : table.records) {
-        if (auto problem = CheckRecord(record, table)) {
+    // Reserved whole, the buffer never moves, so the views kept so far stay valid.
+    cells_->reserve(FieldBytes(table));
+    keys_.reserve(table.rows.size());
+    for (const CsvFields::Row& row : table.rows) {
+        if (auto problem = AddRecord(table, row, columns)) {
             return problem;
         }
-        for (std::size_t column = 1; column < table.header.size(); ++column) {
-            columns[column - 1]->push_back(std::move(std::get<std::string>(*record.AtSlot(column))));
-        }
-        keys_.emplace(std::move(std::get<std::string>(*record.AtSlot(0))), keys_.size());
     }
     return std::nullopt;
 }
 
 // The reader gives every table at least one header cell.
-std::optional<Texts::Problem> Texts::CheckHeader(const std::vector<std::string>& header) {
+std::optional<Texts::Problem> Texts::CheckHeader(std::span<const std::string_view> header) {
     if (header.front() != "Code") {
-        return Problem{1, "the first column is headed '" + header.front() + "'; the key column must be headed 'Code'"};
+        return Problem{1, "the first column is headed '" + std::string(header.front()) +
+                              "'; the key column must be headed 'Code'"};
     }
     if (header.size() < 2) {
         return Problem{1, "no language columns after 'Code'"};
     }
     std::unordered_map<std::string_view, std::size_t> firstColumn;
     for (std::size_t column = 0; column < header.size(); ++column) {
-        const std::string& name = header[column];
-        auto [earlier, added] = firstColumn.emplace(name, column);
+        const std::string name(header[column]);
+        auto [earlier, added] = firstColumn.emplace(header[column], column);
         if (column == 0) continue;
         if (!added) {
             return Problem{1, "column '" + name + "' repeats (columns " + std::to_string(earlier->second + 1) +
@@ -113,40 +122,49 @@ std::optional<Texts::Problem> Texts::CheckHeader(const std::vector<std::string>&
     return std::nullopt;
 }
 
-std::optional<Texts::Problem> Texts::CheckRecord(const CsvRecord& record, const CsvTable& table) const {
-    const std::vector<std::string>& header = table.header;
-    const CellValue& keyCell = *record.AtSlot(0);
-    const std::string* key = AsString(&keyCell);
-    if (!key) {
-        return Problem{record.Line(), "key " + CSVReader::CellToString(keyCell) +
-                                          " is a number; keys and texts must not be bare numbers"};
+// The header names each column once (CheckHeader), so a field's place is its column.
+std::optional<Texts::Problem> Texts::AddRecord(const CsvFields& table, const CsvFields::Row& row,
+                                               const std::vector<Column*>& columns) {
+    const std::span<const std::string_view> header = table.header;
+    const std::span<const std::string_view> fields = table.FieldsOf(row);
+    const std::string_view key = Keep(table, fields[0]);
+    if (auto number = CSVReader::AsNumber(key)) {
+        return Problem{row.line, "key " + CSVReader::CellToString(*number) + " is a number" + std::string(kNoBareNumbers)};
     }
-    if (record.FieldCount() < header.size()) {
-        return Problem{record.Line(), "key '" + *key + "' has no cell for " + header[record.FieldCount()] +
-                                          " (" + std::to_string(record.FieldCount()) + " of " +
-                                          std::to_string(header.size()) + " fields)"};
+    if (row.count < header.size()) {
+        return Problem{row.line, "key '" + std::string(key) + "' has no cell for " + std::string(header[row.count]) +
+                                     " (" + std::to_string(row.count) + " of " + std::to_string(header.size()) +
+                                     " fields)"};
     }
     // Rows are the records accepted so far, in order.
-    if (auto first = keys_.find(*key); first != keys_.end()) {
-        return Problem{record.Line(), "key '" + *key + "' repeats (first on line " +
-                                          std::to_string(table.records[first->second].Line()) + ")"};
+    auto [first, added] = keys_.emplace(key, keys_.size());
+    if (!added) {
+        return Problem{row.line, "key '" + std::string(key) + "' repeats (first on line " +
+                                     std::to_string(table.rows[first->second].line) + ")"};
     }
     for (std::size_t column = 1; column < header.size(); ++column) {
-        const CellValue& cell = *record.AtSlot(column);
-        if (!AsString(&cell)) {
-            return Problem{record.Line(), "the " + header[column] + " text of '" + *key + "' is the number " +
-                                              CSVReader::CellToString(cell) +
-                                              "; keys and texts must not be bare numbers"};
+        const std::string_view text = Keep(table, fields[column]);
+        if (auto number = CSVReader::AsNumber(text)) {
+            return Problem{row.line, "the " + std::string(header[column]) + " text of '" + std::string(key) +
+                                         "' is the number " + CSVReader::CellToString(*number) +
+                                         std::string(kNoBareNumbers)};
         }
+        columns[column - 1]->push_back(text);
     }
     return std::nullopt;
+}
+
+std::string_view Texts::Keep(const CsvFields& table, std::string_view field) {
+    const std::size_t start = cells_->size();
+    table.AppendCleaned(field, *cells_);
+    return std::string_view(*cells_).substr(start);
 }
 
 std::string Texts::GetText(LanguageCode language, std::string_view textCode) const {
     std::string text;
     if (!Built()) {
         text = textCode;
-    } else if (const std::string* found = Find(language, textCode)) {
+    } else if (auto found = Find(language, textCode)) {
         text = *found;
     } else {
         text = std::string(textCode) + std::string(kKeyNotFound);
@@ -154,16 +172,19 @@ std::string Texts::GetText(LanguageCode language, std::string_view textCode) con
     return text.empty() ? std::string(kNoTextFound) : text;
 }
 
-const std::string* Texts::Find(LanguageCode language, std::string_view key) const {
+std::optional<std::string_view> Texts::Find(LanguageCode language, std::string_view key) const {
     auto texts = texts_.find(language);
     if (texts == texts_.end()) {
         texts = texts_.find(LanguageCode::EN);
     }
     if (texts == texts_.end()) {
-        return nullptr;
+        return std::nullopt;
     }
     auto row = keys_.find(key);
-    return row == keys_.end() ? nullptr : &texts->second[row->second];
+    if (row == keys_.end()) {
+        return std::nullopt;
+    }
+    return texts->second[row->second];
 }
 
 std::string Texts::FormatText(std::string_view text) {

@@ -9,7 +9,9 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -32,8 +34,8 @@ public:
     // Builds the table from CSV text; `source` names the file in messages.
     Texts(std::string_view csvFile, std::string source);
     explicit Texts(const TextAsset& asset);
-    // Builds the table from records already read.
-    Texts(CsvTable table, std::string source);
+    // Builds the table from fields already split.
+    Texts(const CsvFields& table, std::string source);
 
     // The table of a text resource ("Texts" in the game); a missing resource
     // is reported like a malformed one.
@@ -73,8 +75,11 @@ private:
     // shared by all languages, and the language's texts by row. A lookup is
     // still two dictionary look-ups (language, then key), and building the
     // table makes one index entry per key rather than one per key and language.
-    using KeyIndex = std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>>;
-    using Column = std::vector<std::string>;
+    // Keys and texts are views into one buffer holding every cleaned cell, so
+    // a build makes no string per cell; the buffer is shared by copies of the
+    // table and never grows once built, so the views stay valid.
+    using KeyIndex = std::unordered_map<std::string_view, std::size_t>;
+    using Column = std::vector<std::string_view>;
 
     // What keeps a table from being built, and the line of the file it is on.
     struct Problem {
@@ -84,13 +89,18 @@ private:
     struct Unbuilt {};
     Texts(Unbuilt, std::string error);
 
-    std::optional<Problem> Build(CsvTable& table);
-    static std::optional<Problem> CheckHeader(const std::vector<std::string>& header);
-    std::optional<Problem> CheckRecord(const CsvRecord& record, const CsvTable& table) const;
+    std::optional<Problem> Build(const CsvFields& table);
+    static std::optional<Problem> CheckHeader(std::span<const std::string_view> header);
+    // Checks a record's key and adds it to the index, then its texts to the columns.
+    std::optional<Problem> AddRecord(const CsvFields& table, const CsvFields::Row& row,
+                                     const std::vector<Column*>& columns);
+    // The cleaned field, kept in the buffer.
+    std::string_view Keep(const CsvFields& table, std::string_view field);
     void Fail(const Problem& problem);
     // The text of a key, from the EN column when the language has none.
-    const std::string* Find(LanguageCode language, std::string_view key) const;
+    std::optional<std::string_view> Find(LanguageCode language, std::string_view key) const;
 
+    std::shared_ptr<std::string> cells_;
     KeyIndex keys_;
     std::map<LanguageCode, Column> texts_;
     std::string source_;

@@ -2,6 +2,7 @@
 // file gets.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,33 @@ TEST(Texts, FallsBackForEmptyTextsMissingKeysAndMissingColumns) {
     ASSERT_TRUE(spanishOnly.Built());
     EXPECT_EQ(spanishOnly.GetText(LanguageCode::ES, "k"), "Hola");
     EXPECT_EQ(spanishOnly.GetText(LanguageCode::RU, "k"), "k Key Not Found");
+}
+
+// Cells are cleaned as the reader cleans them (quotes, then backslashes), in a
+// file with backslashes and in one without; the texts outlive the file's text
+// and the table they were built in.
+TEST(Texts, KeepsCleanedTextsBeyondTheFileAndTheTable) {
+    struct Case {
+        std::string file;
+        std::string key, text;
+    };
+    const std::vector<Case> cases = {
+        {"Code,EN\n\"quoted\",\"\"\"Hi\"\"\"\n", "quoted", "Hi"},
+        {"Code,EN\nslashed,a\\b\\\\c\n", "slashed", "abc"},
+        {"Code,EN\n\"k\\1\",\"say \"\"hi\"\"\"\n", "k1", "say \"\"hi"},
+    };
+    for (const Case& c : cases) {
+        std::optional<Texts::Texts> copy;
+        {
+            std::string file = c.file;
+            Texts::Texts built(file, "t.csv");
+            ASSERT_TRUE(built.Built()) << built.Error();
+            copy = built;
+            file.assign(file.size(), '#');
+        }
+        EXPECT_EQ(copy->GetText(LanguageCode::EN, c.key), c.text) << c.file;
+        EXPECT_TRUE(copy->Contains(c.key)) << c.file;
+    }
 }
 
 TEST(Texts, LanguageColumnsMayStandInAnyOrder) {
