@@ -1,5 +1,6 @@
 #include "platform/run/Replay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -160,10 +161,20 @@ Replay Replay::Load(const std::filesystem::path& path) {
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ReplayError(path.string(), "cannot be read");
-    // Read up to one byte past the cap, so a file that grew since its size was asked still stops there.
-    std::string text(kMaxFileBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(in.gcount()));
+    // Read up to one byte past the cap, so a file that grew since its size was asked still stops
+    // there. The buffer starts at the file's size and grows only while the file goes on: a replay
+    // is a few kilobytes, and a buffer the cap's size would cost more to clear than to play.
+    std::error_code sizeError;
+    const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+    std::string text;
+    std::size_t filled = 0;
+    for (std::size_t room = sizeError ? 1 << 16 : std::min(size, kMaxFileBytes) + 1;; room *= 2) {
+        text.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(room, kMaxFileBytes + 1)));
+        in.read(text.data() + filled, static_cast<std::streamsize>(text.size() - filled));
+        filled += static_cast<std::size_t>(in.gcount());
+        if (filled < text.size() || text.size() > kMaxFileBytes) break;
+    }
+    text.resize(filled);
     if (text.size() > kMaxFileBytes) {
         throw ReplayError(path.string(), "is larger than the " + std::to_string(kMaxFileBytes >> 20) + " MB a replay may have");
     }
