@@ -24,6 +24,19 @@ add_custom_target(hayride_web_sounds DEPENDS ${HAYRIDE_WEB_SOUNDS}/sounds.stamp)
 
 target_compile_definitions(hayride_platform PUBLIC HAYRIDE_SOUND_DIR="/sounds")
 
+# The pictures rasterized by the desktop's tool, deflated for the download (PictureCache).
+set(HAYRIDE_WEB_PICTURES ${CMAKE_BINARY_DIR}/pictures)
+file(GLOB_RECURSE HAYRIDE_WEB_SVGS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/resources/*.svg)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/pictures.stamp
+  COMMAND ${HAYRIDE_WEB_TOOLS} raster --deflate ${CMAKE_SOURCE_DIR}/assets ${HAYRIDE_WEB_PICTURES}
+  COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/pictures.stamp
+  DEPENDS ${HAYRIDE_WEB_TOOLS} ${HAYRIDE_WEB_SVGS}
+  COMMENT "Rasterizing the page's pictures"
+  VERBATIM)
+add_custom_target(hayride_web_pictures DEPENDS ${CMAKE_BINARY_DIR}/pictures.stamp)
+target_compile_definitions(hayride_platform PUBLIC HAYRIDE_PICTURE_DIR="/pictures")
+
 add_executable(hayride src/main.cpp)
 target_link_libraries(hayride PRIVATE hayride_runhooks)
 set_target_properties(hayride PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${HAYRIDE_WEB_OUT})
@@ -38,13 +51,15 @@ target_link_options(hayride PRIVATE
   -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,addRunDependency,removeRunDependency
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${HAYRIDE_WEB_SOUNDS}@/sounds"
+  "SHELL:--preload-file ${HAYRIDE_WEB_PICTURES}@/pictures"
   "SHELL:--preload-file ${HAYRIDE_WEB_FONT}/DejaVuSans.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
   "SHELL:--preload-file ${HAYRIDE_WEB_FONT}/DejaVuSans-Bold.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
   "SHELL:--exclude-file *.md" "SHELL:--exclude-file sounds.stamp")
 # The package is made at link time: a changed asset links the page again.
 file(GLOB_RECURSE HAYRIDE_WEB_ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
-set_property(TARGET hayride APPEND PROPERTY LINK_DEPENDS ${HAYRIDE_WEB_ASSET_FILES} ${HAYRIDE_WEB_SOUNDS}/sounds.stamp)
-add_dependencies(hayride hayride_web_sounds)
+set_property(TARGET hayride APPEND PROPERTY LINK_DEPENDS ${HAYRIDE_WEB_ASSET_FILES} ${HAYRIDE_WEB_SOUNDS}/sounds.stamp
+  ${CMAKE_BINARY_DIR}/pictures.stamp)
+add_dependencies(hayride hayride_web_sounds hayride_web_pictures)
 
 # The page around the program, and tests/replays/ at replays/ for the query string's replay=.
 file(GLOB HAYRIDE_WEB_PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)

@@ -9,6 +9,7 @@ const std::vector<ToolCommand>& ToolCommands() {
         CsvCommand(),
         ExtrudeCommand(),
         QuestsCommand(),
+        RasterCommand(),
         StoreCommand(),
         SynthCommand(),
         TextCommand(),

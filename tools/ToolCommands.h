@@ -22,6 +22,7 @@ ToolCommand CombineCommand();
 ToolCommand CsvCommand();
 ToolCommand ExtrudeCommand();
 ToolCommand QuestsCommand();
+ToolCommand RasterCommand();
 ToolCommand StoreCommand();
 ToolCommand SynthCommand();
 ToolCommand TextCommand();

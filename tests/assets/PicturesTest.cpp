@@ -1,7 +1,8 @@
 // The picture index (resources/Pictures.md) against the pictures themselves:
 // every line loads through the engine's loader at its stated size and shows
-// something, every picture has its line, and no picture leans on SVG features
-// the loader leaves out (which would drop parts of it without a word).
+// something, every picture has its line, no picture leans on SVG features
+// the loader leaves out (which would drop parts of it without a word), and the
+// build's picture cache holds every picture as the runtime raster draws it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/render/PictureCache.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Resources.h"
 
@@ -90,3 +92,26 @@ TEST(Pictures, PicturesUseOnlyWhatTheLoaderDraws) {
         EXPECT_FALSE(std::regex_search(text, m, unsupported)) << path << ".svg uses <" << m[1] << ">, which does not draw";
     }
 }
+
+#ifdef HAYRIDE_PICTURE_DIR
+TEST(Pictures, TheBuildsCacheHoldsEveryPictureAsTheRuntimeRasterDrawsIt) {
+    const std::filesystem::path folder = HAYRIDE_PICTURE_DIR;
+    const std::filesystem::path shipped = PictureCache::Folder();
+    PictureCache::SetFolder({});
+    for (const auto& e : std::filesystem::recursive_directory_iterator(Resources::ResourceRoot())) {
+        if (e.path().extension() != ".svg") continue;
+        const auto bytes = Resources::ReadFile(e.path());
+        std::string error;
+        auto texture = Texture::LoadFile(e.path(), error);
+        ASSERT_TRUE(bytes && texture) << e.path() << ": " << error;
+        const auto cached = PictureCache::ReadEntry(*PictureCache::EntryFor(e.path(), folder), *bytes,
+                                                    texture->width(), texture->height(), error);
+        EXPECT_TRUE(error.empty()) << error;
+        ASSERT_TRUE(cached) << e.path() << " has no fresh entry in " << folder;
+        texture->DropPixels();
+        EXPECT_TRUE(*cached == texture->pixels()) << e.path() << ": the entry's pixels are not the raster's";
+        texture->DropPixels();
+    }
+    PictureCache::SetFolder(shipped);
+}
+#endif

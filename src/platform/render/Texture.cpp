@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "platform/core/Log.h"
+#include "platform/render/PictureCache.h"
 #include "platform/scene/Resources.h"
 
 namespace {
@@ -133,6 +134,10 @@ SDL_Surface* Texture::Decode(const std::string& key, int width, int height) {
 }
 
 const std::vector<uint8_t>& Texture::pixels() const {
+    if (!hasPixels() && file_.extension() == ".svg") {
+        // The build rasterized the shipped pictures already; the cache answers only for the same bytes.
+        if (auto cached = PictureCache::Read(file_, width_, height_)) pixels_ = std::move(*cached);
+    }
     if (!hasPixels()) {
         const std::string key = file_.string();
         SDL_Surface* surface = Decode(key, width_, height_);

@@ -6,7 +6,9 @@
 // A picture file must state its size before it is decoded (a PNG in its
 // header, an SVG in its root's width and height, in pixels) and stay within
 // kMaxSide and kMaxPixels; an SVG is rasterized at exactly that size. An SVG
-// is rasterized only when its pixels are first asked for, and a picture read
+// is rasterized only when its pixels are first asked for, unless the build's
+// picture cache holds it rasterized from the same bytes (PictureCache, which
+// the tool that fills it turns off while it rasterizes), and a picture read
 // from a file lets go of its pixels once uploaded (DropPixels): asking again
 // reads the file again.
 #include <cstdint>

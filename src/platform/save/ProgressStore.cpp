@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "platform/core/Fnv1a.h"
 #include "platform/core/Log.h"
 
 // File layout, one entry per line, sorted by key:
@@ -30,13 +31,7 @@ using Values = std::map<std::string, int>;
 
 std::string Quoted(const std::filesystem::path& file) { return "'" + file.string() + "'"; }
 
-uint64_t Checksum(std::string_view bytes) {
-    uint64_t hash = 14695981039346656037ull;
-    for (unsigned char c : bytes) {
-        hash = (hash ^ c) * 1099511628211ull;
-    }
-    return hash;
-}
+uint64_t Checksum(std::string_view bytes) { return Fnv1a64(bytes); }
 
 std::string EscapeKey(const std::string& key) {
     std::string out;
