@@ -5,7 +5,6 @@
 #include "audio/AudioManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
-#include "platform/core/Time.h"
 #include "platform/scene/AsyncOperation.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/schema/Schema.h"
@@ -44,6 +43,6 @@ Routine SplashManager::Loading() {
 void SplashManager::Update() {
     Image* bar = progressBar.get();
     if (!bar) return;
-    const float target = loading_ ? std::min(1.f, loading_->progress() / 0.9f) : 0.f;
-    bar->fillAmount = std::min(target, bar->fillAmount + 3 * Time::unscaledDeltaTime());
+    // The load reads the menu a part each frame and reaches 0.9 once it is whole: full there.
+    bar->fillAmount = loading_ ? std::min(1.f, loading_->progress() / 0.9f) : 0.f;
 }

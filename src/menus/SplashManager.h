@@ -2,8 +2,8 @@
 // The splash scene's loader: plays the splash jingle (PlayMusicota) and loads
 // the next scene in the background (LoadScene), both from the splash's
 // animation events. The load is held back until it reports 0.9 and lets the
-// new scene in one frame later. progressBar, when set, shows the load's
-// progress (eased, so a quick load still reads as a bar filling).
+// new scene in one frame later. progressBar, when set, fills with the load's
+// progress: the share of the new scene read so far, full once it is whole (0.9).
 #include <memory>
 #include <string>
 

@@ -41,6 +41,7 @@ Engine::Engine() {
 }
 
 Engine::~Engine() {
+    pendingLoad_.reset();  // a scene half read, while everything it may point at is still there
     UnloadAllScenes();
     while (!scenes_.empty()) {
         Scene& s = *scenes_.back();
@@ -493,46 +494,32 @@ void Engine::RunDelayedCalls() {
 void Engine::EndOfFramePhase() {
     RunRoutines(WaitKind::EndOfFrame);
     FlushDestroyQueue();
-    if (pendingLoad_) {
-        PendingLoad& load = *pendingLoad_;
-        if (!load.staged) {
-            try {
-                load.staged = ReadScene(load.name, load.buildIndex);
-            } catch (...) {
-                pendingLoad_.reset();
-                throw;
-            }
-            if (load.op) load.op->progress_ = 0.9f;
-        }
-        if (!load.op || load.op->allowSceneActivation) {
-            std::unique_ptr<PendingLoad> done = std::move(pendingLoad_);
-            PerformSceneSwitch(*done);
-            if (done->op) {
-                done->op->progress_ = 1.f;
-                done->op->done_ = true;
-            }
-        }
-    }
+    if (pendingLoad_) AdvancePendingLoad();
     for (auto& sys : systems_) sys->EndOfFrame();
     graveyard_.clear();
 }
 
-std::unique_ptr<Scene> Engine::ReadScene(const std::string& name, int buildIndex) {
-    auto scene = std::make_unique<Scene>(name, buildIndex, false);
-    SceneLoader::LoadInto(SceneManager::SceneFile(name), *scene);
-    return scene;
+void Engine::AdvancePendingLoad() {
+    try {
+        pendingLoad_->ReadMore();
+    } catch (...) {
+        pendingLoad_.reset();
+        throw;
+    }
+    if (!pendingLoad_->ready()) return;
+    std::unique_ptr<PendingSceneLoad> done = std::move(pendingLoad_);
+    PerformSceneSwitch(done->TakeScene());
+    done->Finished();
 }
 
 void Engine::RequestSceneLoad(const std::string& name, int buildIndex) {
-    pendingLoad_ = std::make_unique<PendingLoad>();
-    pendingLoad_->name = name;
-    pendingLoad_->buildIndex = buildIndex;
+    pendingLoad_ = std::make_unique<PendingSceneLoad>(name, buildIndex, nullptr);
 }
 
 std::shared_ptr<AsyncOperation> Engine::RequestSceneLoadAsync(const std::string& name, int buildIndex) {
-    RequestSceneLoad(name, buildIndex);
-    pendingLoad_->op = std::make_shared<AsyncOperation>();
-    return pendingLoad_->op;
+    auto op = std::make_shared<AsyncOperation>();
+    pendingLoad_ = std::make_unique<PendingSceneLoad>(name, buildIndex, op);
+    return op;
 }
 
 void Engine::UnloadAllScenes() {
@@ -550,10 +537,10 @@ void Engine::UnloadAllScenes() {
     active_ = nullptr;
 }
 
-void Engine::PerformSceneSwitch(PendingLoad& load) {
+void Engine::PerformSceneSwitch(std::unique_ptr<Scene> scene) {
     UnloadAllScenes();
     Input::ForgetHeldKeys();
-    ActivateScene(std::move(load.staged));
+    ActivateScene(std::move(scene));
     // The new scene's fixed steps always start in one phase against the frames: the one
     // a scene asked for in a run's second frame starts in (two frames of this length from
     // an empty accumulator). So a level plays step for step the same however long the

@@ -14,6 +14,7 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/object/Ref.h"
 #include "platform/core/Routine.h"
+#include "platform/scene/PendingSceneLoad.h"
 #include "platform/scene/Scene.h"
 
 class Component;
@@ -94,12 +95,6 @@ private:
         std::weak_ptr<ObjectAlive> alive;
         double due;
     };
-    struct PendingLoad {
-        std::string name;
-        int buildIndex = -1;
-        std::shared_ptr<AsyncOperation> op;  // null for a plain load
-        std::unique_ptr<Scene> staged;      // read, waiting for activation
-    };
     enum List { kUpdate, kFixed, kLate, kListCount };
 
     void FixedPhase();
@@ -120,8 +115,8 @@ private:
     void DestroyHierarchyNow(GameObject* obj);
     void DestroyComponentNow(Component* c);
     void Bury(std::unique_ptr<Object> obj);
-    void PerformSceneSwitch(PendingLoad& load);
-    std::unique_ptr<Scene> ReadScene(const std::string& name, int buildIndex);
+    void AdvancePendingLoad();
+    void PerformSceneSwitch(std::unique_ptr<Scene> scene);
     void ActivateScene(std::unique_ptr<Scene> scene);
 
     std::vector<std::unique_ptr<EngineSystem>> systems_;
@@ -140,7 +135,7 @@ private:
     std::vector<TimedDestroy> timedDestroys_;
     std::vector<Ref<Object>> destroyQueue_;
     std::vector<std::unique_ptr<Object>> graveyard_;
-    std::unique_ptr<PendingLoad> pendingLoad_;
+    std::unique_ptr<PendingSceneLoad> pendingLoad_;
     double fixedAccumulator_ = 0;
     ComponentIndex index_;
 };

@@ -1,6 +1,7 @@
 #pragma once
-// Progress of an asynchronous scene load. Progress stops at 0.9 once the scene
-// is read, until allowSceneActivation lets it switch in (at the end of a frame).
+// Progress of an asynchronous scene load. Progress climbs as the scene is read, a
+// part each frame, and stops at 0.9 once it is whole, until allowSceneActivation
+// lets it switch in (at the end of a frame).
 class AsyncOperation {
 public:
     float progress() const { return progress_; }
@@ -8,7 +9,7 @@ public:
     bool allowSceneActivation = true;
 
 private:
-    friend class Engine;
+    friend class PendingSceneLoad;
     float progress_ = 0;
     bool done_ = false;
 };

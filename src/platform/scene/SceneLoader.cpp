@@ -1,9 +1,11 @@
 #include "platform/scene/SceneLoader.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/schema/ComponentRegistry.h"
@@ -37,15 +39,15 @@ class SceneFileReader final : public LoadContext {
 public:
     SceneFileReader(std::filesystem::path file, Scene& scene) : file_(std::move(file)), scene_(scene) {}
 
-    std::vector<GameObject*> ReadRoots(const json& objects) {
+    // First pass of a scene file: every root with its children and components. Their
+    // fields wait for LoadSomeFields.
+    void BuildRoots(const json& objects) {
         if (!objects.is_array()) Fail("", "\"objects\" must be an array");
         for (size_t i = 0; i < objects.size(); ++i) {
             const json& j = objects[i];
             if (!j.is_object()) Fail("objects[" + std::to_string(i) + "]", "an object must be a JSON object");
             roots_.push_back(ReadObject(j, nullptr, [&] { return "objects[" + std::to_string(i) + "]"; }));
         }
-        LoadFields();
-        return roots_;
     }
 
     GameObject* ReadSingle(const json& object) {
@@ -53,6 +55,40 @@ public:
         roots_.push_back(ReadObject(object, nullptr, [] { return std::string("(root)"); }));
         LoadFields();
         return roots_.back();
+    }
+
+    // Second pass, a part at a time: every object of the file exists, so references
+    // resolve. Loads the fields of up to `count` more components; true once all are.
+    bool LoadSomeFields(size_t count) {
+        const size_t end = fieldsLoaded_ + std::min(count, pending_.size() - fieldsLoaded_);
+        for (; fieldsLoaded_ < end; ++fieldsLoaded_) {
+            const PendingFields& p = pending_[fieldsLoaded_];
+            const ComponentType& type = p.component->Type();
+            for (const auto& [key, value] : p.fields->items()) {
+                if (key == "type" || key == "enabled") continue;
+                try {
+                    type.FindField(key)->Load(*p.component, value, *this);
+                } catch (const FieldError& e) {
+                    Fail(At(p.component) + ": field '" + key + "'", e.what());
+                }
+            }
+        }
+        return fieldsLoaded_ == pending_.size();
+    }
+    size_t componentCount() const { return pending_.size(); }
+    size_t componentsLoaded() const { return fieldsLoaded_; }
+
+    // Last: each component checks its whole state.
+    void ValidateAll() {
+        for (const auto& p : pending_) {
+            try {
+                p.component->Validate();
+            } catch (const FieldError& e) {
+                Fail(At(p.component), e.what());
+            }
+        }
+        pending_.clear();
+        fieldsLoaded_ = 0;
     }
 
     GameObject* ResolveObject(const std::string& path) override {
@@ -250,27 +286,9 @@ private:
         }
     }
 
-    // Second pass: every object of the file exists, so references resolve.
     void LoadFields() {
-        for (const auto& p : pending_) {
-            const ComponentType& type = p.component->Type();
-            for (const auto& [key, value] : p.fields->items()) {
-                if (key == "type" || key == "enabled") continue;
-                try {
-                    type.FindField(key)->Load(*p.component, value, *this);
-                } catch (const FieldError& e) {
-                    Fail(At(p.component) + ": field '" + key + "'", e.what());
-                }
-            }
-        }
-        for (const auto& p : pending_) {
-            try {
-                p.component->Validate();
-            } catch (const FieldError& e) {
-                Fail(At(p.component), e.what());
-            }
-        }
-        pending_.clear();
+        LoadSomeFields(pending_.size());
+        ValidateAll();
     }
 
     std::filesystem::path file_;
@@ -278,6 +296,7 @@ private:
     size_t made_ = 0;  // objects made so far, prefab copies included
     std::vector<GameObject*> roots_;
     std::vector<PendingFields> pending_;
+    size_t fieldsLoaded_ = 0;  // of pending_, in order
     std::unordered_map<std::string, std::vector<GameObject*>> rootsByName_;  // in file order
     std::unordered_map<const Transform*, std::unordered_map<std::string, Transform*>> childByName_;
 };
@@ -301,8 +320,7 @@ json ParseFile(const std::filesystem::path& file) {
 // prefabs, each read through here into the templates, from costing the square
 // of their number.
 template <class F>
-auto Guarded(const std::filesystem::path& file, Scene& scene, F&& f) {
-    const size_t before = scene.GetRootGameObjects().size();
+auto Guarded(const std::filesystem::path& file, Scene& scene, size_t before, F&& f) {
     try {
         try {
             return JsonReader::Guard(file.string(), f);
@@ -320,20 +338,75 @@ auto Guarded(const std::filesystem::path& file, Scene& scene, F&& f) {
 }  // namespace
 
 void SceneLoader::LoadInto(const std::filesystem::path& file, Scene& scene) {
-    const json j = ParseFile(file);
-    if (!j.is_object() || !j.contains("objects")) throw SceneError(file.string() + ": a scene needs an \"objects\" array");
-    for (const auto& [key, value] : j.items()) {
-        if (key != "objects") throw SceneError(file.string() + ": unknown key \"" + key + "\"");
+    SceneRead read(file, scene);
+    while (!read.Step(std::numeric_limits<size_t>::max())) {
     }
-    Guarded(file, scene, [&] {
-        SceneFileReader reader(file, scene);
-        return reader.ReadRoots(j["objects"]);
+}
+
+struct SceneRead::State {
+    State(std::filesystem::path f, Scene& s) : file(std::move(f)), scene(s), rootsBefore(s.GetRootGameObjects().size()) {}
+    enum class Stage { Build, Fields, Check, Whole };
+    std::filesystem::path file;
+    Scene& scene;
+    const size_t rootsBefore;  // what a failure leaves of the scene's roots
+    json text;                 // the parsed file, which the pending fields point into
+    std::unique_ptr<SceneFileReader> reader;
+    Stage stage = Stage::Build;
+};
+
+SceneRead::SceneRead(std::filesystem::path file, Scene& scene)
+    : state_(std::make_unique<State>(std::move(file), scene)) {}
+
+SceneRead::~SceneRead() = default;
+
+bool SceneRead::Step(size_t perStep) {
+    State& s = *state_;
+    using Stage = State::Stage;
+    if (s.stage == Stage::Build) {
+        s.text = ParseFile(s.file);
+        if (!s.text.is_object() || !s.text.contains("objects")) {
+            throw SceneError(s.file.string() + ": a scene needs an \"objects\" array");
+        }
+        for (const auto& [key, value] : s.text.items()) {
+            if (key != "objects") throw SceneError(s.file.string() + ": unknown key \"" + key + "\"");
+        }
+        s.reader = std::make_unique<SceneFileReader>(s.file, s.scene);
+    }
+    Guarded(s.file, s.scene, s.rootsBefore, [&] {
+        switch (s.stage) {
+            case Stage::Build:
+                s.reader->BuildRoots(s.text["objects"]);
+                s.stage = Stage::Fields;
+                break;
+            case Stage::Fields:
+                if (s.reader->LoadSomeFields(perStep)) s.stage = Stage::Check;
+                break;
+            case Stage::Check:
+                s.reader->ValidateAll();
+                s.stage = Stage::Whole;
+                s.reader.reset();
+                s.text = json();
+                break;
+            case Stage::Whole: break;
+        }
+        return 0;
     });
+    return s.stage == Stage::Whole;
+}
+
+float SceneRead::progress() const {
+    const State& s = *state_;
+    if (s.stage == State::Stage::Whole) return 1;
+    if (!s.reader || s.stage == State::Stage::Build) return 0;
+    // A share for building the objects, one for each component's fields, one for the checks.
+    const size_t total = s.reader->componentCount() + 2;
+    const size_t done = 1 + s.reader->componentsLoaded();
+    return static_cast<float>(done) / static_cast<float>(total);
 }
 
 GameObject* SceneLoader::LoadPrefab(const std::filesystem::path& file, Scene& templates) {
     const json j = ParseFile(file);
-    return Guarded(file, templates, [&] {
+    return Guarded(file, templates, templates.GetRootGameObjects().size(), [&] {
         SceneFileReader reader(file, templates);
         return reader.ReadSingle(j);
     });

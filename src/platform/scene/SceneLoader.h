@@ -12,6 +12,7 @@
 // ("Player/Tractor/COM"), or "res:PATH" for a prefab resource.
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 
 class GameObject;
 class Scene;
@@ -27,4 +28,28 @@ public:
     // file that would make more than kMaxObjects, naming the prefab that passes it.
     static void LoadInto(const std::filesystem::path& file, Scene& scene);
     static GameObject* LoadPrefab(const std::filesystem::path& file, Scene& templates);
+};
+
+// A scene file read a part at a time, so that a load can tell how far it has come
+// and keep each frame short: the first step reads the file and builds every object,
+// each later one loads the fields of up to `perStep` more components, the last lets
+// every component check its state. Until the read is whole its objects lie dormant in
+// the scene. A step that fails throws SceneError as LoadInto does and takes away
+// everything the read built; the read is then of no further use.
+class SceneRead {
+public:
+    SceneRead(std::filesystem::path file, Scene& scene);
+    ~SceneRead();
+    SceneRead(const SceneRead&) = delete;
+    SceneRead& operator=(const SceneRead&) = delete;
+
+    // Does the next part; true once the scene is whole.
+    bool Step(std::size_t perStep);
+    // The share of the work done, 0 to 1: building the objects and the checks count one
+    // component's fields each.
+    float progress() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
 };

@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 #include "platform/core/Input.h"
 #include "platform/object/Transform.h"
+#include "platform/scene/AsyncOperation.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/SceneError.h"
 
@@ -131,6 +132,75 @@ TEST_F(Scenes, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
     EXPECT_FLOAT_EQ(op->progress(), 1.f);
     EXPECT_NE(GameObject::Find("Next"), nullptr);
     EXPECT_EQ(GameObject::Find("Local"), nullptr);
+}
+
+namespace {
+// A scene of `count` objects with a recorder each; the one at `bad`, if any, points at
+// an object the file lacks.
+std::string ManyRecorders(int count, int bad = -1) {
+    std::string objects;
+    for (int i = 0; i < count; ++i) {
+        if (i) objects += ",";
+        objects += R"({"name": "O)" + std::to_string(i) + R"(", "components": [{"type": "Recorder", "label": "o)" +
+                   std::to_string(i) + "\"" + (i == bad ? R"(, "target": "Nowhere")" : "") + "}]}";
+    }
+    return R"({"objects": [)" + objects + "]}";
+}
+}  // namespace
+
+TEST_F(Scenes, AnAsyncLoadReadsItsSceneAPartAFrameAndTellsHowFarItIs) {
+    WriteFile("Big.json", ManyRecorders(200));
+    SceneManager::LoadScene("Big");
+    Frames(1);
+    ASSERT_NE(GameObject::Find("O199"), nullptr) << "a plain load reads the scene whole at the end of the frame";
+    EXPECT_EQ(GameObject::Find("O199")->GetComponent<Recorder>()->label, "o199");
+
+    engine->LoadSceneNow(SceneManager::SceneFile("First"), "First", -1);
+    Journal().clear();
+    auto load = SceneManager::LoadSceneAsync("Big");
+    load->allowSceneActivation = false;
+    std::vector<float> progress;
+    for (int frame = 0; frame < 100 && load->progress() < 0.9f; ++frame) {
+        Frames(1);
+        progress.push_back(load->progress());
+    }
+    ASSERT_GE(progress.size(), 4u) << "a part of the reading each frame";
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_EQ(std::adjacent_find(progress.begin(), progress.end()), progress.end()) << "every frame gets further";
+    EXPECT_FLOAT_EQ(progress.back(), 0.9f);
+    EXPECT_GT(progress[1], 0.1f) << "the fields, the bulk of the work, count most";
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "First") << "held back";
+    EXPECT_TRUE(std::none_of(Journal().begin(), Journal().end(), [](const std::string& e) { return e[0] == 'o'; }))
+        << "nothing of the new scene wakes before it comes in";
+    load->allowSceneActivation = true;
+    Frames(1);
+    EXPECT_TRUE(load->isDone());
+    ASSERT_EQ(SceneManager::GetActiveScene()->name(), "Big");
+    ASSERT_NE(GameObject::Find("O199"), nullptr);
+    EXPECT_EQ(GameObject::Find("O199")->GetComponent<Recorder>()->label, "o199") << "every field read";
+}
+
+TEST_F(Scenes, AnAsyncLoadThatFailsPartWayNamesThePlaceAndLeavesTheSceneAsItWas) {
+    WriteFile("Broken.json", ManyRecorders(200, 150));
+    engine->LoadSceneNow(SceneManager::SceneFile("First"), "First", -1);
+    auto load = SceneManager::LoadSceneAsync("Broken");
+    std::string error;
+    for (int frame = 0; frame < 100 && error.empty(); ++frame) {
+        try {
+            Frames(1);
+        } catch (const SceneError& e) {
+            error = e.what();
+        }
+    }
+    EXPECT_THAT(error, ::testing::HasSubstr("Broken.json"));
+    EXPECT_THAT(error, ::testing::HasSubstr("O150"));
+    EXPECT_THAT(error, ::testing::HasSubstr("Nowhere"));
+    EXPECT_FALSE(load->isDone());
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "First");
+    EXPECT_EQ(GameObject::Find("O1"), nullptr) << "nothing of the broken file is left";
+    SceneManager::LoadScene("Second");
+    Frames(1);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Second") << "the next load goes ahead";
 }
 
 TEST_F(Scenes, PrefabInstancesAndResourceReferences) {
