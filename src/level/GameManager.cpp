@@ -291,7 +291,10 @@ void GameManager::NotifyBroke(float /*time*/, int breakType) {
     if (carController) carController->StopMotors();
     if (DefeatController* defeat = Defeat()) defeat->SetDefeatType(breakType);
     if (carController) carController->StopCarSound();
-    if (Audio() && Clips()) {
+    // The defeat music goes with the defeat screen. A scene without one (free
+    // building, where the round arrow puts the tractor back) keeps its music:
+    // a lament with nothing shown would only puzzle.
+    if (failHud && Audio() && Clips()) {
         Audio()->StopMusic(true);
         Audio()->PlaySound(Clips()->defeat_music, Clips()->defeat_music_vol);
     }

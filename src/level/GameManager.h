@@ -121,6 +121,8 @@ public:
     void Rotating(float f);
     void EndRotating();
     void CleanUp();
+    // A failure: the defeat screen with the defeat music, the HUD hidden, the motors
+    // stopped. A scene with no defeat screen keeps its music.
     void NotifyBroke(float time, int breakType);
     static float Clamp0360(float eulerAngles);
     bool CreateCheckpointClone();

@@ -1,10 +1,12 @@
 // Free building played headless through the game program: the gas key drives
-// the sandbox's tractor as in a level, and Escape goes back to the map.
+// the sandbox's tractor as in a level, Escape goes back to the map, and a
+// tractor lost in the gap brings no defeat music, there being no defeat screen.
 #include <gmock/gmock.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -44,6 +46,34 @@ double XOf(const nlohmann::json& dump, const std::string& path) {
     }
     return std::nan("");
 }
+
+// The clips of every audio source in the dump that holds one.
+std::vector<std::string> ClipsIn(const nlohmann::json& dump) {
+    std::vector<std::string> clips;
+    for (const auto& scene : dump["scenes"]) {
+        for (const auto& object : scene["objects"]) {
+            for (const auto& component : object["components"]) {
+                if (component["type"] == "AudioSource" && component["clip"].is_string()) {
+                    clips.push_back(component["clip"].get<std::string>());
+                }
+            }
+        }
+    }
+    return clips;
+}
+
+// Whether the vehicle at `path` has reported a failure, as the dump shows it.
+bool Failed(const nlohmann::json& dump, const std::string& path) {
+    for (const auto& scene : dump["scenes"]) {
+        for (const auto& object : scene["objects"]) {
+            if (object["path"] != path) continue;
+            for (const auto& component : object["components"]) {
+                if (component["type"] == "CarController") return component["notifyBroke"].get<bool>();
+            }
+        }
+    }
+    return false;
+}
 }  // namespace
 
 TEST(SandboxRun, TheGasKeyDrivesTheTractorFromBuildingAsInALevel) {
@@ -66,4 +96,17 @@ TEST(SandboxRun, EscapeGoesBackToTheMap) {
                                          {"t": 1.1, "key": "Escape", "down": false})");
     ASSERT_EQ(run.process.status, 0) << run.process.err;
     EXPECT_EQ(run.result["scene"], "MenuPrincipal");
+}
+
+// With the gas held the tractor drives into the track's gap at about 17 s. A level
+// would show its defeat screen to the defeat music; free building has no such screen
+// (the round arrow puts the tractor back), so its own music plays on. The run ends
+// while the defeat music would still sound.
+TEST(SandboxRun, ATractorLostInTheGapKeepsTheSandboxMusic) {
+    TempDir data;
+    const SandboxPlay run = PlaySandbox(data, R"({"t": 0.5, "key": "Right", "down": true},
+                                         {"t": 19.0, "key": "Right", "down": false})");
+    ASSERT_EQ(run.process.status, 0) << run.process.err;
+    ASSERT_TRUE(Failed(run.dump, "Player/Tractor")) << "the tractor is lost";
+    EXPECT_THAT(ClipsIn(run.dump), ::testing::Not(::testing::Contains("sounds:defeat_music")));
 }
