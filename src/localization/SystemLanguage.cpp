@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cstdlib>
 #include <utility>
+
+#include "platform/host/DeviceLanguages.h"
 
 namespace Texts::SystemLanguage {
 
@@ -57,15 +58,16 @@ std::string NameFromLocale(std::string_view locale) {
     return std::string(kUnknown);
 }
 
-std::string Name() {
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"}) {
-        const char* value = std::getenv(variable);
-        if (value && !SaysNothing(LanguagePart(value))) {
-            return NameFromLocale(value);
+std::string NameFromPreferences(const std::vector<std::string>& preferences) {
+    for (const std::string& preference : preferences) {
+        if (!SaysNothing(LanguagePart(preference))) {
+            return NameFromLocale(preference);
         }
     }
     return std::string(kUnknown);
 }
+
+std::string Name() { return NameFromPreferences(DeviceLanguages()); }
 
 LanguageCode FromName(std::string_view englishName) {
     constexpr std::array<std::pair<std::string_view, LanguageCode>, 7> kRules = {{

@@ -1,18 +1,23 @@
 #pragma once
-// The device's language. On the desktop that is the locale environment, read
-// as gettext users know it: LC_ALL, then LC_MESSAGES, then LANG, then the
-// first entry of LANGUAGE; a variable that is unset, empty, "C" or "POSIX"
-// says nothing about a language and the next one is asked.
+// The device's language: the first of the device's language preferences
+// (DeviceLanguages: the locale variables on the desktop, the browser's list on
+// the web) that names a language; "C" and "POSIX" name none and the next one
+// is asked.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "localization/LanguageCode.h"
 
 namespace Texts::SystemLanguage {
 
 // The device's language by its English name ("Spanish", "German"), or
-// "Unknown" when the environment names none that is known.
+// "Unknown" when the device names none that is known.
 std::string Name();
+
+// The English name of the first preference that names a language, most
+// wanted first; "Unknown" when none does or that one is not known.
+std::string NameFromPreferences(const std::vector<std::string>& preferences);
 
 // English name of the language of one locale value: "es_ES.UTF-8",
 // "pt-BR", "de_DE@euro", "fr" or the English name itself; "Unknown" else.

@@ -1,10 +1,11 @@
-// The device language from the locale environment.
+// The device language from the locale environment and from a browser's list.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "localization/SystemLanguage.h"
 #include "localization/Texts.h"
@@ -117,4 +118,26 @@ TEST(SystemLanguageRule, MatchesNamesByContainmentInItsOrder) {
     EXPECT_EQ(Texts::SystemLanguage::FromName("Indonesian"), LanguageCode::ID);
     EXPECT_EQ(Texts::SystemLanguage::FromName("Ukrainian"), LanguageCode::EN);
     EXPECT_EQ(Texts::SystemLanguage::FromName("spanish"), LanguageCode::EN);
+}
+
+// A browser's list (navigator.languages) is read as the desktop's variables are:
+// the first entry that names a language speaks for the device.
+TEST(SystemLanguageRule, TakesTheFirstPreferenceThatNamesALanguage) {
+    struct Case {
+        std::vector<std::string> preferences;
+        const char* name;
+    };
+    const std::vector<Case> cases = {
+        {{"de-DE", "de", "en-US", "en"}, "German"},
+        {{"pt-BR"}, "Portuguese"},
+        {{"en-US", "ru"}, "English"},  // the first wins, also over a language the game speaks
+        {{"zh-Hant-TW", "fr"}, "Chinese"},
+        {{"", "C", "POSIX", "id"}, "Indonesian"},
+        {{"xx-YY", "es"}, "Unknown"},
+        {{}, "Unknown"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Texts::SystemLanguage::NameFromPreferences(c.preferences), c.name)
+            << (c.preferences.empty() ? "(none)" : c.preferences.front());
+    }
 }
