@@ -8,6 +8,7 @@ emulated), driven through the DevTools protocol.
   builds compute alike: the same random draws, the same sine and cosine).
 - On a fresh store, a real touch on the new friend's answer takes the quest and
   shows the map; a reload of the page keeps that progress.
+- A first launch in a browser that asks for German plays in German.
 - The report: download sizes, navigation to the first drawn menu frame beside
   the desktop's first frame, Level0's replay frame cost beside the desktop's.
 
@@ -45,6 +46,7 @@ CARD_CREAM = (246, 235, 217)
 # A point of Level1's track at its start, in CSS pixels of the phone viewport.
 TRACK = (600, 300)
 RUN_TIMEOUT = 120
+GERMAN = 5  # LanguageCode DE
 
 
 class Server:
@@ -172,6 +174,24 @@ class BrowserTest:
             time.sleep(0.25)
         return False
 
+    # --- the device's language ------------------------------------------------
+
+    def device_language(self):
+        """A first launch speaks the browser's language: navigator.languages as a
+        German browser reports it (the DevTools override of Accept-Language sets it)."""
+        user_agent = self.page.evaluate("navigator.userAgent")
+        self.page.call("Emulation.setUserAgentOverride", userAgent=user_agent, acceptLanguage="de-DE,de,en")
+        try:
+            self.open("?scene=MenuPrincipal&frames=30&headless&dump&store=language&fresh")
+            languages = self.page.evaluate("navigator.languages.join(',')")
+            title, _ = self.wait_end()
+            if not self.check(title == "hayride: done", f"device language: the page ended with '{title}'"):
+                return
+            language = general_manager_language(json.loads(self.page.evaluate("window.hayrideDump") or "{}"))
+            self.check(language == GERMAN, f"a browser asking for {languages} got language {language}, not DE ({GERMAN})")
+        finally:
+            self.page.call("Emulation.setUserAgentOverride", userAgent=user_agent)
+
     # --- figures -------------------------------------------------------------
 
     def first_frame(self, scratch):
@@ -232,6 +252,16 @@ def download_sizes():
     return f"download: {raw / 1e6:.2f} MB, {packed / 1e6:.2f} MB with gzip -9"
 
 
+def general_manager_language(dump):
+    """The language in use (GeneralManager's language_) in a state dump; None when absent."""
+    for scene in dump.get("scenes", []):
+        for thing in scene.get("objects", []):
+            for component in thing.get("components", []):
+                if component.get("type") == "GeneralManager":
+                    return component.get("language_")
+    return None
+
+
 def quest_status(store_text, quest):
     for line in store_text.splitlines():
         parts = line.split()
@@ -282,6 +312,7 @@ def main():
         page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
         test = BrowserTest(page, server, options.screenshots)
         steps = [("touch and reload", test.touch_and_reload),
+                 ("device language", test.device_language),
                  ("replays", lambda: test.replays(pathlib.Path(scratch))),
                  ("first frame", lambda: test.first_frame(pathlib.Path(scratch))),
                  ("frame cost", lambda: test.frame_cost(pathlib.Path(scratch)))]
