@@ -1,7 +1,10 @@
 // The first launch on an empty store: the splash, the overlay that holds the
-// chain back, the new friend's introduction, the phone ringing and 2 s later
+// chain back, the new friend's introduction, the phone ringing (its caption level) and 2 s later
 // the quests announced one at a time, each saved Unlocked as it shows.
 #include "menus/MenuFixture.h"
+
+#include <algorithm>
+#include <cmath>
 
 #include "localization/SetText.h"
 #include "menus/LevelButton.h"
@@ -18,6 +21,11 @@ class FirstLaunch : public MenuFixture {
 protected:
     static std::vector<NotifQuest*> Notifications() { return GameObject::FindObjectsOfType<NotifQuest>(); }
     static bool PhoneRinging() { return Get<Button>("Canvas/Hud/Phone")->interactable; }
+    // How far the object at `path` leans from level on the screen, in degrees.
+    static float TiltOf(const std::string& path) {
+        const float z = std::fmod(std::fabs(At(path)->transform()->eulerAngles().z), 360.f);
+        return std::min(z, 360.f - z);
+    }
 };
 
 TEST_F(FirstLaunch, TheChainWaitsForTheSplashThenIntroducesTheFriendThenAnnouncesTheQuest) {
@@ -45,7 +53,15 @@ TEST_F(FirstLaunch, TheChainWaitsForTheSplashThenIntroducesTheFriendThenAnnounce
     Click("Canvas/NewFriend/Box/Answer");
     EXPECT_FALSE(Shown("Canvas/NewFriend"));
     EXPECT_TRUE(PhoneRinging()) << "closing the introduction rings the phone";
-    Seconds(1.8f);
+    float phoneTilt = 0, captionTilt = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        Frames(1);
+        phoneTilt = std::max(phoneTilt, TiltOf("Canvas/Hud/Phone"));
+        captionTilt = std::max(captionTilt, TiltOf("Canvas/Hud/PhoneCaption/Text"));
+    }
+    EXPECT_GT(phoneTilt, 5.f) << "the ringing shakes the phone";
+    EXPECT_LT(captionTilt, 0.01f) << "its caption stays level";
+    Seconds(1.6f);
     EXPECT_TRUE(Notifications().empty()) << "the quests show 2 s after the ring";
     EXPECT_EQ(Stored("Level0"), 1);
 

@@ -67,20 +67,24 @@ TEST_F(MenuShapes, TheJobsAndSettingsPanelsLieWholeOnEveryScreenWithTheirCloseBu
 }
 
 TEST_F(MenuShapes, TheMapsButtonsAndCaptionsNeverCoverOneAnother) {
-    const std::vector<std::string> buttons = {"Canvas/Hud/TasksButton", "Canvas/Hud/FriendsButton",
-                                              "Canvas/Hud/SettingsButton", "Canvas/Hud/Phone"};
+    // Each button with its caption (the phone's stands beside it, out of its ringing).
+    const std::vector<std::pair<std::string, std::string>> buttons = {
+        {"Canvas/Hud/TasksButton", "Canvas/Hud/TasksButton/Caption"},
+        {"Canvas/Hud/FriendsButton", "Canvas/Hud/FriendsButton/Caption"},
+        {"Canvas/Hud/SettingsButton", "Canvas/Hud/SettingsButton/Caption"},
+        {"Canvas/Hud/Phone", "Canvas/Hud/PhoneCaption"}};
     for (auto [w, h] : kShapes) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         Open(w, h);
         std::vector<std::pair<std::string, ScreenRect>> parts;
-        for (const std::string& b : buttons) {
-            parts.emplace_back(b, BoxOf(b));
-            parts.emplace_back(b + "/Caption", BoxOf(b + "/Caption"));
+        for (const auto& [button, caption] : buttons) {
+            parts.emplace_back(button, BoxOf(button));
+            parts.emplace_back(caption, BoxOf(caption));
         }
         for (size_t i = 0; i < parts.size(); ++i) {
             EXPECT_TRUE(parts[i].second.Within(static_cast<float>(w), static_cast<float>(h))) << parts[i].first;
             for (size_t j = i + 1; j < parts.size(); ++j) {
-                const bool ownCaption = parts[j].first == parts[i].first + "/Caption";
+                const bool ownCaption = i % 2 == 0 && j == i + 1;  // a button and its caption meet
                 if (!ownCaption) EXPECT_FALSE(parts[i].second.Crosses(parts[j].second)) << parts[i].first << " and " << parts[j].first;
             }
         }
