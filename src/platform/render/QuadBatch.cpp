@@ -33,7 +33,7 @@ void main() {
 }
 )";
 
-uint8_t Byte(float c) { return static_cast<uint8_t>(std::lround(std::clamp(c, 0.f, 1.f) * 255.f)); }
+uint8_t ColourByte(float c) { return static_cast<uint8_t>(std::lround(std::clamp(c, 0.f, 1.f) * 255.f)); }
 }  // namespace
 
 QuadBatch::QuadBatch() : shader_("quad", kVertex, kFragment) {
@@ -82,7 +82,8 @@ void QuadBatch::Add(const Matrix4x4& model, const Quad& q, GLuint texture, Vecto
     const float c = std::cos(radians), s = std::sin(radians);
     const Vector2 corners[4] = {q.min, {q.min.x, q.min.y + q.size.y}, q.min + q.size, {q.min.x + q.size.x, q.min.y}};
     const Vector2 uvs[4] = {uvMin, {uvMin.x, uvMax.y}, uvMax, {uvMax.x, uvMin.y}};
-    const uint8_t r = Byte(q.color.r), g = Byte(q.color.g), b = Byte(q.color.b), a = Byte(q.color.a);
+    const uint8_t r = ColourByte(q.color.r), g = ColourByte(q.color.g), b = ColourByte(q.color.b),
+                  a = ColourByte(q.color.a);
     for (int i = 0; i < 4; ++i) {
         const Vector2 d = corners[i] - pivot;
         const Vector3 local{pivot.x + d.x * c - d.y * s, pivot.y + d.x * s + d.y * c, q.z};
