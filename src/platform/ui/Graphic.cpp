@@ -20,9 +20,9 @@ Color Graphic::drawColor() const {
     return c;
 }
 
-bool Graphic::HitTest(Vector3 worldPoint) const {
+bool Graphic::HitTest(Vector3 worldPoint, bool asPlaced) const {
     const RectTransform* r = rectTransform();
-    return r && r->ContainsWorldPoint(worldPoint);
+    return r && (asPlaced ? r->ContainsPlacedPoint(worldPoint) : r->ContainsWorldPoint(worldPoint));
 }
 
 void Graphic::Awake() {

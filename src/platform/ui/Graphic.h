@@ -27,8 +27,10 @@ public:
     Color drawColor() const;
 
     // Whether a pointer at this world point (screen pixels on a screen-space
-    // canvas) lands on the graphic.
-    virtual bool HitTest(Vector3 worldPoint) const;
+    // canvas) lands on the graphic. `asPlaced`: the caller has checked that every
+    // rectangle stands where the last layout pass placed it, so the rectangle's
+    // kept world-to-local solve may answer.
+    virtual bool HitTest(Vector3 worldPoint, bool asPlaced) const;
     virtual void Draw(UiPainter& painter) const = 0;
 
     // Graphics always have a layout rectangle: one is added when missing.

@@ -70,26 +70,52 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
             m.MultiplyPoint3x4({r.xMax(), r.yMax(), 0}), m.MultiplyPoint3x4({r.xMax(), r.yMin(), 0})};
 }
 
-bool RectTransform::WorldToLocal(Vector3 world, Vector2& local) const {
+RectTransform::Solve RectTransform::MakeSolve() const {
     // Solve origin + ex * lx + ey * ly = world on the rectangle's own plane
     // (least squares, so it also serves a canvas tilted in the world).
     const Matrix4x4 m = layoutToWorld();
-    const Vector3 origin = m.MultiplyPoint3x4({0, 0, 0});
-    const Vector3 ex = m.MultiplyVector({1, 0, 0});
-    const Vector3 ey = m.MultiplyVector({0, 1, 0});
-    const Vector3 d = world - origin;
-    const float a = Vector3::Dot(ex, ex), b = Vector3::Dot(ex, ey), c = Vector3::Dot(ey, ey);
-    const float det = a * c - b * b;
+    Solve s;
+    s.origin = m.MultiplyPoint3x4({0, 0, 0});
+    s.ex = m.MultiplyVector({1, 0, 0});
+    s.ey = m.MultiplyVector({0, 1, 0});
+    s.a = Vector3::Dot(s.ex, s.ex);
+    s.b = Vector3::Dot(s.ex, s.ey);
+    s.c = Vector3::Dot(s.ey, s.ey);
+    s.det = s.a * s.c - s.b * s.b;
     // Degenerate only relative to its own size: a world-space HUD is scaled to a few ten-thousandths.
-    if (!(std::fabs(det) > 1e-6f * a * c)) return false;
+    s.flat = !(std::fabs(s.det) > 1e-6f * s.a * s.c);
+    return s;
+}
+
+bool RectTransform::Solve::ToLocal(Vector3 world, Vector2& local) const {
+    if (flat) return false;
+    const Vector3 d = world - origin;
     const float px = Vector3::Dot(ex, d), py = Vector3::Dot(ey, d);
     local = {(c * px - b * py) / det, (a * py - b * px) / det};
     return true;
 }
 
+bool RectTransform::WorldToLocal(Vector3 world, Vector2& local) const { return MakeSolve().ToLocal(world, local); }
+
 bool RectTransform::ContainsWorldPoint(Vector3 world) const {
     Vector2 local;
     return WorldToLocal(world, local) && rect().Contains(local);
+}
+
+bool RectTransform::ContainsPlacedPoint(Vector3 world) const {
+    // One never placed hangs under no canvas yet: nothing says its fields stand still.
+    if (placed_.pass == 0) return ContainsWorldPoint(world);
+    PlacedSolve& kept = placedSolve_;
+    const unsigned long long pose = transform()->poseVersion();
+    if (!kept.made || kept.layout != layoutVersion_ || kept.pose != pose) {
+        kept.layout = layoutVersion_;
+        kept.pose = pose;
+        kept.made = true;
+        kept.solve = MakeSolve();
+        kept.rect = rect();
+    }
+    Vector2 local;
+    return kept.solve.ToLocal(world, local) && kept.rect.Contains(local);
 }
 
 void RectTransform::SyncTransform() {

@@ -41,6 +41,11 @@ public:
     // space, projected onto its plane; false for a rectangle scaled to nothing.
     bool WorldToLocal(Vector3 world, Vector2& local) const;
     bool ContainsWorldPoint(Vector3 world) const;
+    // ContainsWorldPoint for a caller that has checked no rectangle changed since the
+    // last layout pass placed it (ChangedSincePlaced of every one): the world-to-local
+    // solve is then kept between calls, for as long as the layout version and this
+    // Transform's pose version (its ancestors' moves included) are those it was made at.
+    bool ContainsPlacedPoint(Vector3 world) const;
 
     // The parent is a UI rectangle, so the layout places this element.
     bool placedByLayout() const;
@@ -63,6 +68,14 @@ public:
     static void Describe(Schema<RectTransform>& s);
 
 private:
+    // The rectangle's plane in the world, ready to take a world point to its own space.
+    struct Solve {
+        Vector3 origin, ex, ey;
+        float a = 0, b = 0, c = 0, det = 0;
+        bool flat = true;  // scaled to nothing: no point lies in it
+        bool ToLocal(Vector3 world, Vector2& local) const;
+    };
+    Solve MakeSolve() const;
     Canvas* drivingCanvas() const;
     bool SameAsPlaced(const Canvas* driving) const;
 
@@ -79,5 +92,14 @@ private:
         Rect rect;
     };
     Placement placed_;
+    // The solve and rectangle of ContainsPlacedPoint, and what they were made at.
+    struct PlacedSolve {
+        std::uint64_t layout = 0;
+        unsigned long long pose = 0;
+        bool made = false;
+        Solve solve;
+        Rect rect;
+    };
+    mutable PlacedSolve placedSolve_;
     static inline std::uint64_t layoutVersion_ = 0;
 };

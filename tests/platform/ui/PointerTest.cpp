@@ -1,6 +1,7 @@
 // Pointer routing: the topmost raycast target takes a press, press handlers
 // up the hierarchy, clicks, buttons and their looks.
 #include <functional>
+#include <vector>
 
 #include "UiTest.h"
 #include "platform/ui/Button.h"
@@ -237,6 +238,41 @@ TEST_F(Pointer, HoverFollowsTheUiChangingUnderAStillPointer) {
     Get<RectTransform>("Canvas/Panel/Ok")->anchoredPosition = {-150, 200};
     Frames(1);
     EXPECT_EQ(ok->targetGraphic->tint(), ok->highlightedColor) << "arrived under the pointer";
+}
+
+// Each rectangle's world-to-local solve is kept while the layout stands as placed.
+// A parent moved before the layout has placed it again, by its Transform (no layout
+// version moves) or by its layout fields, must not leave the hit test answering for
+// where the button was; nor must the next layout pass.
+TEST_F(Pointer, TheHitTestFollowsAParentMovedBeforeTheLayoutPlacesIt) {
+    struct Case {
+        const char* change;
+        Vector2 at;          // where the button arrives
+        const char* before;  // what was there
+        std::function<void()> apply;
+    };
+    const Case cases[] = {
+        {"the panel scaled by its Transform", {200, 360}, "Canvas/Back",
+         [this] { At("Canvas/Panel")->transform()->SetLocalScale({2, 2, 1}); }},
+        {"the panel turned half round by its Transform", {790, 360}, "Canvas/Panel/Locked",
+         [this] { At("Canvas/Panel")->transform()->SetLocalEulerAngles({0, 0, 180}); }},
+        {"the panel moved by its anchored position", {200, 360}, "Canvas/Back",
+         [this] { Get<RectTransform>("Canvas/Panel")->anchoredPosition = {-300, 0}; }},
+    };
+    const auto top = [](Vector2 at) {
+        const std::vector<Graphic*> hits = EventSystem::RaycastAll(at);
+        return hits.empty() ? nullptr : hits.front()->gameObject();
+    };
+    for (const Case& c : cases) {
+        Load("Pointer");
+        Frames(1);
+        ASSERT_EQ(top(kOk), At("Canvas/Panel/Ok")) << c.change;
+        ASSERT_EQ(top(c.at), At(c.before)) << c.change;
+        c.apply();
+        EXPECT_EQ(top(c.at), At("Canvas/Panel/Ok")) << c.change << ", before the layout ran";
+        Frames(1);
+        EXPECT_EQ(top(c.at), At("Canvas/Panel/Ok")) << c.change << ", once laid out";
+    }
 }
 
 TEST_F(Pointer, TheFirstCanvasBringsTheEventSystem) {
