@@ -23,6 +23,7 @@ GameObject* ObjectCopier::CopyShell(const GameObject& original, Scene& target, T
     ct->localPosition_ = ot->localPosition_;
     ct->localRotation_ = ot->localRotation_;
     ct->localScale_ = ot->localScale_;
+    ct->Moved();
     ctx.map[&original] = copy;
     ctx.map[ot] = ct;
     for (const auto& c : original.components()) {

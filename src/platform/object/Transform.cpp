@@ -1,6 +1,7 @@
 #include "platform/object/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/core/Engine.h"
 #include "platform/object/ComponentIndex.h"
@@ -11,7 +12,21 @@
 
 namespace {
 unsigned long long gPoseCounter = 0;
+
+// Bit for bit, so that a zero's sign counts too (it decides the quadrant of an angle).
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 }  // namespace
+
+void Transform::Moved() { localVersion_ = ++gPoseCounter; }
+
+void Transform::Renew(unsigned long long version) const {
+    if (world_.version == version) return;
+    world_.version = version;
+    world_.matrix = world_.rotation = world_.scale = false;
+}
 
 void Transform::Describe(Schema<Transform>&) {
     // The pose is written on the object itself in scene files ("position", "rotation", "scale").
@@ -109,23 +124,27 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetLocalScale({ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
                        ps.z != 0 ? worldScale.z / ps.z : 0});
     }
-    localVersion_ = ++gPoseCounter;
+    Moved();
     Engine::Get().RefreshActive(go);
 }
 
 void Transform::SetLocalPosition(Vector3 p) {
+    if (SameBits(p, localPosition_)) return;
     localPosition_ = p;
-    localVersion_ = ++gPoseCounter;
+    Moved();
 }
 
 void Transform::SetLocalRotation(Quaternion r) {
-    localRotation_ = r.normalized();
-    localVersion_ = ++gPoseCounter;
+    const Quaternion n = r.normalized();
+    if (SameBits(n, localRotation_)) return;
+    localRotation_ = n;
+    Moved();
 }
 
 void Transform::SetLocalScale(Vector3 s) {
+    if (SameBits(s, localScale_)) return;
     localScale_ = s;
-    localVersion_ = ++gPoseCounter;
+    Moved();
 }
 
 Vector3 Transform::position() const {
@@ -133,11 +152,23 @@ Vector3 Transform::position() const {
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    if (!parent_) return localRotation_;
+    Renew(poseVersion());
+    if (!world_.rotation) {
+        world_.rotationInWorld = parent_->rotation() * localRotation_;
+        world_.rotation = true;
+    }
+    return world_.rotationInWorld;
 }
 
 Vector3 Transform::lossyScale() const {
-    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+    if (!parent_) return localScale_;
+    Renew(poseVersion());
+    if (!world_.scale) {
+        world_.lossyScale = Vector3::Scale(parent_->lossyScale(), localScale_);
+        world_.scale = true;
+    }
+    return world_.lossyScale;
 }
 
 void Transform::SetPosition(Vector3 p) {
@@ -158,8 +189,13 @@ void Transform::Rotate(Vector3 eulerDelta) {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    Renew(poseVersion());
+    if (!world_.matrix) {
+        const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        world_.localToWorld = parent_ ? parent_->localToWorldMatrix() * local : local;
+        world_.matrix = true;
+    }
+    return world_.localToWorld;
 }
 
 unsigned long long Transform::poseVersion() const {

@@ -55,7 +55,8 @@ public:
     Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
 
     // Bumped whenever this transform or an ancestor moves; lets physics and
-    // rendering notice moves made by game code.
+    // rendering notice moves made by game code. A set that leaves the value as it
+    // was (bit for bit) is no move.
     unsigned long long poseVersion() const;
     // The newest pose version of any transform: unchanged means nothing moved anywhere.
     static unsigned long long poseCounter();
@@ -68,6 +69,20 @@ private:
     friend class ObjectCopier;
     friend class Engine;
     void DetachFromParent();
+    // This transform's own pose changed: a new version, and the kept world pose is stale.
+    void Moved();
+
+    // The world pose kept from the last time it was asked, with the pose version it
+    // was made at: parents ask it for every child, and most do not move between asks.
+    struct WorldPose {
+        unsigned long long version = 0;
+        bool matrix = false, rotation = false, scale = false;  // which parts are made
+        Matrix4x4 localToWorld;
+        Quaternion rotationInWorld;
+        Vector3 lossyScale;
+    };
+    // Forgets the kept world pose unless it was made at `version`.
+    void Renew(unsigned long long version) const;
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
@@ -75,4 +90,5 @@ private:
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
     unsigned long long localVersion_ = 0;
+    mutable WorldPose world_;
 };
