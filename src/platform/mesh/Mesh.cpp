@@ -186,12 +186,15 @@ void Mesh::CombineMeshes(const std::vector<CombineInstance>& entries, bool merge
         const Mesh& src = *entries[k].mesh;
         const Matrix4x4& m = entries[k].transform;
         int base = out.vertexCount();
-        for (const Vector3& v : src.vertices_) out.vertices_.push_back(m.MultiplyPoint3x4(v));
+        // In place (the identity) the entry is copied bit for bit: a renderer that places
+        // each part itself draws exactly what the part's own mesh would.
+        const bool inPlace = m == Matrix4x4::identity();
+        for (const Vector3& v : src.vertices_) out.vertices_.push_back(inPlace ? v : m.MultiplyPoint3x4(v));
         if (withNormals) {
             Matrix4x4 inverse = m.inverse();
             for (size_t i = 0; i < src.vertices_.size(); ++i) {
-                out.normals_.push_back(
-                    src.normals_.empty() ? Vector3{} : TransformNormal(inverse, src.normals_[i]));
+                const Vector3 n = src.normals_.empty() ? Vector3{} : src.normals_[i];
+                out.normals_.push_back(inPlace ? n : TransformNormal(inverse, n));
             }
         }
         if (withUV) {

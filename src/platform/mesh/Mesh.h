@@ -61,7 +61,8 @@ public:
     // sub-mesh, otherwise sub-mesh k holds entry k. An entry without a mesh or
     // with a missing sub-mesh logs an error and adds nothing (it still keeps
     // its empty sub-mesh, so k keeps matching the entry). Normals and uv are
-    // kept when any source has them; sources without get zeros. An entry may
+    // kept when any source has them; sources without get zeros. An entry placed
+    // by the identity is copied exactly (its normals as they are). An entry may
     // name this mesh itself.
     void CombineMeshes(const std::vector<CombineInstance>& entries, bool mergeSubMeshes);
 

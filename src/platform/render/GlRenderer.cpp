@@ -18,19 +18,23 @@
 #include "platform/render/Texture.h"
 
 namespace {
+// A mesh drawn alone is part 0; merged scenery places each part by its own
+// matrices, so a part lands on the very pixels (and depths) it would alone.
 const char* kMeshVertex = R"(layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
-uniform mat4 uModel;
+layout(location = 3) in float aPart;
+uniform mat4 uModel[24];
 uniform mat4 uViewProj;
-uniform mat3 uNormalMatrix;
+uniform mat3 uNormalMatrix[24];
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUV;
 void main() {
-    vec4 world = uModel * vec4(aPos, 1.0);
+    int part = int(aPart);
+    vec4 world = uModel[part] * vec4(aPos, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = uNormalMatrix[part] * aNormal;
     vUV = aUV;
     gl_Position = uViewProj * world;
 }
@@ -66,6 +70,7 @@ void main() {
 }
 )";
 
+static_assert(MeshParts::kMaxParts == 24, "the mesh shader's arrays hold kMaxParts matrices");
 const Vector3 kLightDirection = Vector3{0.35f, -0.55f, 0.75f}.normalized();
 constexpr int kSweepEveryFrames = 120;
 }  // namespace
@@ -78,17 +83,17 @@ struct GlRenderer::Gpu {
     FrameTarget target;
 };
 
-std::unique_ptr<GlRenderer> GlRenderer::Create(Window& window, std::string& error) {
+std::unique_ptr<GlRenderer> GlRenderer::Create(Window& window, std::string& error, ReadBack readBack) {
     if (error = GlApi::MissingVersion(); !error.empty()) return nullptr;
     try {
-        return std::unique_ptr<GlRenderer>(new GlRenderer(window));
+        return std::unique_ptr<GlRenderer>(new GlRenderer(window, readBack));
     } catch (const std::runtime_error& e) {
         error = e.what();
         return nullptr;
     }
 }
 
-GlRenderer::GlRenderer(Window& window) : window_(window) {
+GlRenderer::GlRenderer(Window& window, ReadBack readBack) : window_(window), readBack_(readBack) {
     gpu_ = std::make_unique<Gpu>();
     closeListener_ = window_.AddCloseListener([this] { ReleaseGpu(); });
 }
@@ -108,11 +113,11 @@ void GlRenderer::BeginFrame(const FrameInfo& frame) {
     // frees what a frame used only once that frame is finished: waiting for the
     // last one here keeps an offscreen run's memory flat.
     if (gpu_ && window_.offscreen()) glFinish();
-    inFrame_ = gpu_ && gpu_->target.Bind(window_.drawableWidth(), window_.drawableHeight());
+    inFrame_ = gpu_ && BindSurface();
     if (!inFrame_) return;
     // Pictures hidden last frame may show soon: better now, while still hidden, than when they appear.
     PrepareHidden();
-    glViewport(0, 0, gpu_->target.width(), gpu_->target.height());
+    glViewport(0, 0, surfaceWidth_, surfaceHeight_);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
@@ -120,6 +125,20 @@ void GlRenderer::BeginFrame(const FrameInfo& frame) {
     glClearColor(c.r, c.g, c.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     pass_ = Pass::None;
+}
+
+bool GlRenderer::BindSurface() {
+    if (readBack_ == ReadBack::Kept) {
+        if (!gpu_->target.Bind(window_.drawableWidth(), window_.drawableHeight())) return false;
+        surfaceWidth_ = gpu_->target.width();
+        surfaceHeight_ = gpu_->target.height();
+        return true;
+    }
+    surfaceWidth_ = window_.drawableWidth();
+    surfaceHeight_ = window_.drawableHeight();
+    if (surfaceWidth_ <= 0 || surfaceHeight_ <= 0) return false;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return true;
 }
 
 void GlRenderer::SetCamera(const CameraView& view) {
@@ -154,7 +173,7 @@ void GlRenderer::DrawMesh(const MeshDraw& draw, bool transparent) {
     // Quads waiting in the batch were handed in before this mesh.
     gpu_->batch.Flush();
     bool uploaded = false;
-    const GpuMeshes::Buffers* b = gpu_->meshes.Get(draw.mesh, uploaded);
+    const GpuMeshes::Buffers* b = gpu_->meshes.Get(draw.mesh, draw.parts.get(), uploaded);
     current_.uploads += uploaded;
     if (!b || draw.subMesh < 0 || draw.subMesh >= static_cast<int>(b->subMeshes.size())) return;
     const auto [offset, count] = b->subMeshes[static_cast<size_t>(draw.subMesh)];
@@ -172,8 +191,9 @@ void GlRenderer::DrawMesh(const MeshDraw& draw, bool transparent) {
         s.Set("uTex", 0);
         meshViewSet_ = true;
     }
-    s.Set("uModel", draw.model);
-    s.SetNormalMatrix("uNormalMatrix", draw.model);
+    const std::span<const Matrix4x4> models = draw.parts ? std::span(draw.parts->models) : std::span(&draw.model, 1);
+    s.Set("uModel", models);
+    s.SetNormalMatrices("uNormalMatrix", models);
     s.Set("uColor", m ? m->color() : Color::white());
     s.Set("uLit", !m || m->lit ? 1 : 0);
     s.Set("uBlend", transparent ? 1 : 0);
@@ -231,9 +251,9 @@ void GlRenderer::ApplyClip(const std::optional<ClipRect>& clip) {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
-    // Clip rectangles are in window pixels; the target may be denser.
-    const float sx = frame_.width > 0 ? static_cast<float>(gpu_->target.width()) / frame_.width : 1;
-    const float sy = frame_.height > 0 ? static_cast<float>(gpu_->target.height()) / frame_.height : 1;
+    // Clip rectangles are in window pixels; the drawn picture may be denser.
+    const float sx = frame_.width > 0 ? static_cast<float>(surfaceWidth_) / frame_.width : 1;
+    const float sy = frame_.height > 0 ? static_cast<float>(surfaceHeight_) / frame_.height : 1;
     glEnable(GL_SCISSOR_TEST);
     glScissor(static_cast<GLint>(clip->x * sx), static_cast<GLint>(clip->y * sy),
               static_cast<GLsizei>(std::max(clip->width * sx, 0.f)), static_cast<GLsizei>(std::max(clip->height * sy, 0.f)));
@@ -297,7 +317,9 @@ void GlRenderer::EndFrame() {
         DrawOverlay();
         current_.drawCalls += gpu_->batch.TakeDrawCalls();
         // Captures read the target; an offscreen window shows nobody its own copy.
-        if (!window_.offscreen()) gpu_->target.BlitToWindow(window_.drawableWidth(), window_.drawableHeight());
+        if (readBack_ == ReadBack::Kept && !window_.offscreen()) {
+            gpu_->target.BlitToWindow(window_.drawableWidth(), window_.drawableHeight());
+        }
         if (++frames_ % kSweepEveryFrames == 0) {
             gpu_->meshes.Sweep();
             gpu_->textures.Sweep();
@@ -311,6 +333,7 @@ void GlRenderer::EndFrame() {
 }
 
 std::optional<PixelBuffer> GlRenderer::Capture() {
-    if (!gpu_ || gpu_->target.width() == 0) return std::nullopt;
+    // Straight to the window, a finished frame is gone with the swap that shows it.
+    if (readBack_ == ReadBack::None || !gpu_ || gpu_->target.width() == 0) return std::nullopt;
     return gpu_->target.Read();
 }

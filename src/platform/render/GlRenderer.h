@@ -1,7 +1,10 @@
 #pragma once
-// The OpenGL 3.3 backend. Frames are drawn into an off-screen target and
-// copied to the window at EndFrame, so Capture can read the last finished
-// frame at any time. Meshes are drawn lit by one directional light; quads
+// The OpenGL 3.3 backend. A renderer that keeps its frames (ReadBack::Kept)
+// draws them into an off-screen target and copies that to the window at
+// EndFrame, so Capture can read the last finished frame at any time; one that
+// does not (ReadBack::None, a player's window) draws straight into the
+// window's back buffer and spares that full-frame copy, and Capture has
+// nothing. Meshes are drawn lit by one directional light; quads
 // (sprites, particles, glyphs, UI) go through one batch, and untextured quads
 // sample the glyph atlas's white patch, so plain panels and text batch together.
 // Screen quads that a later plain, opaque quad over the whole screen (a
@@ -22,9 +25,11 @@ class FrameTarget;
 
 class GlRenderer : public Renderer {
 public:
+    enum class ReadBack { Kept, None };
+
     // Needs the window's GL context current; null and `error` set when the
     // context cannot run the shaders.
-    static std::unique_ptr<GlRenderer> Create(Window& window, std::string& error);
+    static std::unique_ptr<GlRenderer> Create(Window& window, std::string& error, ReadBack readBack = ReadBack::Kept);
     ~GlRenderer() override;
 
     void BeginFrame(const FrameInfo& frame) override;
@@ -49,7 +54,9 @@ private:
     };
     struct Gpu;
 
-    explicit GlRenderer(Window& window);
+    GlRenderer(Window& window, ReadBack readBack);
+    // Makes the frame's picture the drawing target and notes its size; false when there is none.
+    bool BindSurface();
     void SetPass(Pass pass);
     void AddQuad(const Matrix4x4& model, const Quad& q);
     void DrawOverlay();
@@ -60,6 +67,8 @@ private:
     void ReleaseGpu();
 
     Window& window_;
+    const ReadBack readBack_;
+    int surfaceWidth_ = 0, surfaceHeight_ = 0;  // pixels of what this frame draws into
     int closeListener_ = 0;
     std::unique_ptr<Gpu> gpu_;
     FrameInfo frame_;

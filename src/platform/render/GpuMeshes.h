@@ -1,7 +1,9 @@
 #pragma once
 // Vertex and index buffers of the meshes being drawn, one set per mesh,
 // uploaded at first use and again whenever the mesh's version moves on.
-// Buffers of meshes that no longer exist are released by Sweep.
+// Buffers of meshes that no longer exist are released by Sweep. Each vertex
+// carries the index of the part it belongs to (MeshParts), 0 for a mesh
+// drawn alone.
 #include "platform/render/GlApi.h"
 
 #include <memory>
@@ -9,6 +11,7 @@
 #include <vector>
 
 class Mesh;
+struct MeshParts;
 
 class GpuMeshes {
 public:
@@ -21,11 +24,13 @@ public:
 
     ~GpuMeshes();
     // Null for an empty mesh. `uploaded` is set when data went to the GPU.
-    const Buffers* Get(const std::shared_ptr<const Mesh>& mesh, bool& uploaded);
+    // `parts` (may be null) says where each part's vertices start; a mesh's
+    // parts are those it was first uploaded with.
+    const Buffers* Get(const std::shared_ptr<const Mesh>& mesh, const MeshParts* parts, bool& uploaded);
     void Sweep();
 
 private:
-    static void Upload(const Mesh& mesh, Buffers& b);
+    static void Upload(const Mesh& mesh, const MeshParts* parts, Buffers& b);
     static void Release(Buffers& b);
 
     std::unordered_map<const Mesh*, Buffers> buffers_;

@@ -51,15 +51,18 @@ Bounds MeshRenderer::bounds() const {
     return world;
 }
 
-void MeshRenderer::Submit(RenderQueue& queue) {
+int MeshRenderer::drawnSlots() const {
     const MeshFilter* filter = GetComponent<MeshFilter>();
-    if (!filter || !filter->sharedMesh) return;
-    const Matrix4x4 model = transform()->localToWorldMatrix();
-    // A renderer with no materials still shows its mesh (plain white) rather than nothing.
+    if (!filter || !filter->sharedMesh) return 0;
     const int slots = std::max<int>(1, static_cast<int>(sharedMaterials.size()));
-    const int count = std::min(filter->sharedMesh->subMeshCount(), slots);
-    for (int i = 0; i < count; ++i) {
-        std::shared_ptr<const Material> m = i < static_cast<int>(sharedMaterials.size()) ? sharedMaterials[i] : nullptr;
-        queue.AddMesh({filter->sharedMesh, i, model, std::move(m)});
-    }
+    return std::min(filter->sharedMesh->subMeshCount(), slots);
+}
+
+MeshDraw MeshRenderer::SlotDraw(int slot) const {
+    std::shared_ptr<const Material> m = slot < static_cast<int>(sharedMaterials.size()) ? sharedMaterials[slot] : nullptr;
+    return {GetComponent<MeshFilter>()->sharedMesh, slot, transform()->localToWorldMatrix(), std::move(m), nullptr};
+}
+
+void MeshRenderer::Submit(RenderQueue& queue) {
+    for (int i = 0, count = drawnSlots(); i < count; ++i) queue.AddMesh(SlotDraw(i));
 }

@@ -10,6 +10,7 @@
 #include "platform/math/Bounds.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 
 class MeshRenderer : public Drawable {
 public:
@@ -26,6 +27,13 @@ public:
 
     // The mesh's box in world space (empty at the object's position without a mesh).
     Bounds bounds() const;
+
+    // How many slots Submit draws: the mesh's sub-meshes that have a slot (at
+    // least one: a renderer with no materials still shows its mesh, plain
+    // white), 0 without a mesh.
+    int drawnSlots() const;
+    // Sub-mesh `slot` with its material at the object's pose.
+    MeshDraw SlotDraw(int slot) const;
 
     void Submit(RenderQueue& queue) override;
     static void Describe(Schema<MeshRenderer>& s);

@@ -13,10 +13,12 @@
 #include "platform/render/Screen.h"
 #include "platform/render/Screenshot.h"
 
-void RenderSystem::Install(Engine& engine, const AppOptions&, Window* window) {
+void RenderSystem::Install(Engine& engine, const AppOptions& options, Window* window) {
     if (!window) return;
     std::string error;
-    std::unique_ptr<Renderer> renderer = GlRenderer::Create(*window, error);
+    // Only a screenshot reads a frame back; without one, frames go straight to the window.
+    const auto readBack = options.screenshot.empty() ? GlRenderer::ReadBack::None : GlRenderer::ReadBack::Kept;
+    std::unique_ptr<Renderer> renderer = GlRenderer::Create(*window, error, readBack);
     if (!renderer) {
         Log::Error("drawing is off: " + error);
         renderer = std::make_unique<NullRenderer>();
@@ -44,8 +46,17 @@ void RenderSystem::Render() {
     const CameraView view = CameraView::Of(*camera);
     renderer_->SetCamera(view);
     RenderQueue queue(view);
-    for (Drawable* d : GameObject::FindObjectsOfType<Drawable>()) d->Submit(queue);
+    const std::vector<Drawable*> drawables = GameObject::FindObjectsOfType<Drawable>();
+    if (mergesScenery_) scenery_.Update(drawables);
+    for (size_t i = 0; i < drawables.size(); ++i) {
+        if (!scenery_.Submit(i, queue)) drawables[i]->Submit(queue);
+    }
     queue.DrawTo(*renderer_);
+}
+
+void RenderSystem::SetMergesScenery(bool merges) {
+    mergesScenery_ = merges;
+    if (!merges) scenery_.Clear();
 }
 
 void RenderSystem::EndOfFrame() { renderer_->EndFrame(); }

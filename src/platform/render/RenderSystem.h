@@ -1,6 +1,7 @@
 #pragma once
 // Draws each frame: the main camera's view of every Drawable (opaque meshes,
-// then blended things far to near), then whatever the overlay calls (UI)
+// then blended things far to near; static scenery merged per material, see
+// StaticBatches), then whatever the overlay calls (UI)
 // queued during the frame, at the end of the frame. Added to the engine at
 // start-up when there is a window; tests add one with a NullRenderer.
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "platform/core/EngineSystem.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/StaticBatches.h"
 
 class Engine;
 class Window;
@@ -25,6 +27,10 @@ public:
     // The engine's render system, or null (headless runs).
     static RenderSystem* Get();
     Renderer& renderer() { return *renderer_; }
+    // Static scenery is merged per material (on unless turned off); off, every
+    // mesh is drawn by itself, as a picture to compare with.
+    void SetMergesScenery(bool merges);
+    const StaticBatches& scenery() const { return scenery_; }
 
     void Render() override;
     void EndOfFrame() override;
@@ -34,4 +40,6 @@ public:
 
 private:
     std::unique_ptr<Renderer> renderer_;
+    StaticBatches scenery_;
+    bool mergesScenery_ = true;
 };

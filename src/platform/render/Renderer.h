@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "platform/math/Color.h"
 #include "platform/math/Matrix4x4.h"
@@ -28,11 +29,22 @@ struct FrameInfo {
     Color clearColor = Color::black();
 };
 
+// Several parts drawn as one mesh: the mesh holds the parts' meshes one after
+// another, each in its own space, and the backend places part k's vertices
+// (from firstVertex[k] on) by models[k], exactly as it places a mesh drawn
+// alone. At most kMaxParts parts.
+struct MeshParts {
+    static constexpr int kMaxParts = 24;
+    std::vector<int> firstVertex;  // ascending, the first is 0
+    std::vector<Matrix4x4> models;
+};
+
 struct MeshDraw {
     std::shared_ptr<const Mesh> mesh;
     int subMesh = 0;
-    Matrix4x4 model;
+    Matrix4x4 model;  // unused when parts place the vertices
     std::shared_ptr<const Material> material;  // null: plain white, lit
+    std::shared_ptr<const MeshParts> parts;    // null: one mesh placed by model
 };
 
 // A pixel rectangle that overlay drawing is cut to.

@@ -64,10 +64,21 @@ void Shader::Set(const char* name, const Color& c) { glUniform4f(Location(name),
 void Shader::Set(const char* name, Vector3 v) { glUniform3f(Location(name), v.x, v.y, v.z); }
 void Shader::Set(const char* name, int v) { glUniform1i(Location(name), v); }
 
-void Shader::SetNormalMatrix(const char* name, const Matrix4x4& m) {
-    const Matrix4x4 inv = m.inverse();
-    // Transposed inverse, column-major: column c holds row c of the inverse.
-    const float n[9] = {inv.at(0, 0), inv.at(0, 1), inv.at(0, 2), inv.at(1, 0), inv.at(1, 1),
-                        inv.at(1, 2), inv.at(2, 0), inv.at(2, 1), inv.at(2, 2)};
-    glUniformMatrix3fv(Location(name), 1, GL_FALSE, n);
+void Shader::Set(const char* name, std::span<const Matrix4x4> ms) {
+    static_assert(sizeof(Matrix4x4) == 16 * sizeof(float), "matrices are sent as they lie in memory");
+    glUniformMatrix4fv(Location(name), static_cast<GLsizei>(ms.size()), GL_FALSE, ms.empty() ? nullptr : ms[0].m.data());
+}
+
+void Shader::SetNormalMatrix(const char* name, const Matrix4x4& m) { SetNormalMatrices(name, std::span(&m, 1)); }
+
+void Shader::SetNormalMatrices(const char* name, std::span<const Matrix4x4> models) {
+    std::vector<float> n;
+    n.reserve(models.size() * 9);
+    for (const Matrix4x4& m : models) {
+        const Matrix4x4 inv = m.inverse();
+        // Transposed inverse, column-major: column c holds row c of the inverse.
+        n.insert(n.end(), {inv.at(0, 0), inv.at(0, 1), inv.at(0, 2), inv.at(1, 0), inv.at(1, 1), inv.at(1, 2),
+                           inv.at(2, 0), inv.at(2, 1), inv.at(2, 2)});
+    }
+    glUniformMatrix3fv(Location(name), static_cast<GLsizei>(models.size()), GL_FALSE, n.data());
 }

@@ -3,6 +3,7 @@
 #include "platform/render/GlApi.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 
@@ -23,8 +24,12 @@ public:
     void Set(const char* name, const Color& c);
     void Set(const char* name, Vector3 v);
     void Set(const char* name, int v);
-    // The upper-left 3x3 of `m`'s inverse transpose: how normals follow a model matrix.
+    // A uniform array from its first element on.
+    void Set(const char* name, std::span<const Matrix4x4> ms);
+    // The upper-left 3x3 of `m`'s inverse transpose: how normals follow a model
+    // matrix; for each of `models` into a uniform array.
     void SetNormalMatrix(const char* name, const Matrix4x4& m);
+    void SetNormalMatrices(const char* name, std::span<const Matrix4x4> models);
 
 private:
     Shader() = default;

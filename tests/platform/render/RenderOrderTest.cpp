@@ -34,6 +34,8 @@ protected:
         WriteResource("Pictures/Sun.svg",
                       R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="#ff0"/></svg>)");
         LoadScene(kYard);
+        // The order of single draws: merged scenery keeps it too, and has tests of its own.
+        RenderSystem::Get()->SetMergesScenery(false);
     }
     std::vector<std::string> Names() const {
         std::vector<std::string> out;
