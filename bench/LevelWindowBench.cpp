@@ -1,83 +1,151 @@
-// A windowed frame of the first level in play: the level opened through its
-// quest as a map pin opens it, drawn with its HUD by the OpenGL backend on an
-// off-screen window, with every start-up system the game adds (drawing, UI,
-// silent sound). The tractor drives up the first hill with the gas held.
-// Against it, the floor of any windowed frame on this machine: the same
-// 1280x720 window cleared, one triangle drawn, the buffers swapped.
+// A windowed frame of every level in play: its committed win replay played
+// through the game's own run loop and hooks (the quest opened as a map pin
+// opens it) in a 1280x720 window, drawn with its HUD by the OpenGL backend,
+// the buffers swapped every frame. Only the frames of play count: the first
+// kFramesOfPlay from the level's start (a software GL draws a frame in
+// milliseconds, and a whole replay takes minutes). "/unmerged" plays the same replay with
+// the static scenery drawn mesh by mesh, as a picture of what merging saves
+// ("drawCalls" is per frame of play).
+// Against them, the floor of any windowed frame on this machine: the same
+// window cleared, one triangle drawn, the buffers swapped.
 //
 // Both are timed on the wall clock up to the driver's finish (glFinish), so
-// Mesa's llvmpipe threads that fill the pixels are part of the frame. An
-// offscreen window gets no copy on a screen.
+// Mesa's llvmpipe threads that fill the pixels are part of the frame. With a
+// display (DISPLAY set: a desktop, or Xvfb for a machine without one) the
+// window is a real one, whose swap copies the picture to the display;
+// without, an offscreen one ("realWindow" says which).
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <regex>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "floor/FloorTriangle.h"
-#include "platform/render/RenderSystem.h"
-
 #include "level/GameManager.h"
-#include "vehicle/CarController.h"
-#include "platform/host/AppHooks.h"
+#include "platform/core/Log.h"
 #include "platform/host/AppOptions.h"
 #include "platform/host/Window.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/object/GameObject.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/run/RunLoop.h"
 #include "platform/save/PlayerPrefs.h"
-#include "platform/scene/SceneManager.h"
-#include "progression/GeneralManager.h"
 
 namespace {
-constexpr float kFrame = 1.f / 60.f;
+namespace fs = std::filesystem;
+constexpr long long kFramesOfPlay = 300;
 
-// A 1280x720 offscreen window, or null with the benchmark skipped.
-std::unique_ptr<Window> OpenWindow(benchmark::State& state) {
-    Window::Options wo;
-    wo.offscreen = true;
-    std::unique_ptr<Window> window = Window::Open(wo);
-    if (!window) state.SkipWithError("no OpenGL window on this machine");
-    return window;
+bool HasDisplay() {
+    const char* display = std::getenv("DISPLAY");
+    return display && *display;
 }
 
-void BM_Level0WindowedFrame(benchmark::State& state) {
-    Log::SetEcho(false);
+Window::Options WindowOptions() {
+    Window::Options o;
+    o.offscreen = !HasDisplay();
+    return o;
+}
+
+struct Windowed {
+    double seconds = 0;  // the frames of play, each to the driver's finish
+    long long frames = 0;
+    long long drawCalls = 0;
+    bool realWindow = false;
+};
+
+// Whether the window SDL opened is on a display (not its offscreen driver).
+bool OnDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::string(driver) != "offscreen";
+}
+
+Windowed PlayInWindow(const std::string& quest, const std::string& replay, bool mergeScenery) {
+    std::string error;
+    // Headless for the silent sound and a replay's own ending; the window it is given draws.
+    const auto options = AppOptions::Parse({"--headless", "--quest", quest, "--replay", replay}, error);
+    if (!options) throw std::runtime_error(error);
     PlayerPrefs::Reset();  // nothing is stored: the store is not opened
-    std::unique_ptr<Window> window = OpenWindow(state);
-    if (!window) return;
-    auto engine = std::make_unique<Engine>();
-    AppOptions options;
-    options.headless = true;  // silent sound; drawing follows the window
-    for (const auto& startup : AppHooks::Startups()) startup(*engine, options, window.get());
-    Object::Instantiate(SceneManager::LoadPrefab("Managers/GeneralManager"));
-    engine->Frame(kFrame);
-    GeneralManager::Instance->OpenQuest("Level0");
-    for (int i = 0; i < 60 && !(GameManager::Instance && GameManager::Instance->started); ++i) engine->Frame(kFrame);
-    if (!GameManager::Instance || !GameManager::Instance->started) {
-        state.SkipWithError("Level0 did not start");
+    RunLoop loop(*options, WindowOptions());
+    if (!RenderSystem::Get()) throw std::runtime_error("no OpenGL window on this machine");
+    RenderSystem::Get()->SetMergesScenery(mergeScenery);
+    Windowed played;
+    played.realWindow = OnDisplay();
+    for (bool more = true; more && played.frames < kFramesOfPlay;) {
+        const auto start = std::chrono::steady_clock::now();
+        more = loop.Step();
+        glFinish();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        if (GameManager::Instance && GameManager::Instance->started) {
+            played.seconds += took.count();
+            ++played.frames;
+            played.drawCalls += RenderSystem::Get()->renderer().stats().drawCalls;
+        }
+    }
+    loop.Finish();
+    return played;
+}
+
+void LevelWindowedFrame(benchmark::State& state, const std::string& quest, const std::string& replay, bool merge) {
+    Log::SetEcho(false);
+    Windowed played;
+    try {
+        for (auto _ : state) {
+            played = PlayInWindow(quest, replay, merge);
+            state.SetIterationTime(played.seconds);
+        }
+    } catch (const std::runtime_error& e) {
+        Log::SetEcho(true);
+        state.SkipWithError(e.what());
         return;
     }
-    GameManager::Instance->carController->Acceleration();
-    engine->RunFrames(30, kFrame);  // uploads and glyphs happen here, not in the timing
-    glFinish();
-    long long drawCalls = 0;
-    for (auto _ : state) {
-        window->PumpEvents();
-        GameManager::Instance->carController->Acceleration();
-        engine->Frame(kFrame);
-        window->Present();
-        glFinish();
-        drawCalls += RenderSystem::Get()->renderer().stats().drawCalls;
-    }
-    state.counters["drawCalls"] = benchmark::Counter(static_cast<double>(drawCalls), benchmark::Counter::kAvgIterations);
-    engine.reset();
     Log::SetEcho(true);
+    if (played.frames == 0) {
+        state.SkipWithError("the level never started");
+        return;
+    }
+    const double frames = static_cast<double>(played.frames);
+    state.counters["frames"] = frames;
+    state.counters["frameUs"] = 1e6 * played.seconds / frames;
+    state.counters["drawCalls"] = static_cast<double>(played.drawCalls) / frames;
+    state.counters["realWindow"] = played.realWindow ? 1 : 0;
 }
-BENCHMARK(BM_Level0WindowedFrame)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
+
+// Merged and unmerged, one pair per committed "LevelN-win.json", in level order.
+[[maybe_unused]] const bool kRegistered = [] {
+    std::vector<std::pair<int, fs::path>> wins;
+    const std::regex win(R"(Level(\d+)-win\.json)");
+    for (const auto& entry : fs::directory_iterator(HAYRIDE_REPLAY_DIR)) {
+        std::smatch m;
+        const std::string name = entry.path().filename().string();
+        if (std::regex_match(name, m, win)) wins.emplace_back(std::stoi(m[1]), entry.path());
+    }
+    std::sort(wins.begin(), wins.end());
+    for (const auto& [level, file] : wins) {
+        const std::string quest = "Level" + std::to_string(level);
+        for (const bool merge : {true, false}) {
+            const std::string name = "BM_LevelWindowedFrame/" + quest + (merge ? "" : "/unmerged");
+            benchmark::RegisterBenchmark(name.c_str(), LevelWindowedFrame, quest, file.string(), merge)
+                ->Iterations(1)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    return true;
+}();
 
 void BM_BareWindowLoop(benchmark::State& state) {
-    std::unique_ptr<Window> window = OpenWindow(state);
-    if (!window) return;
+    std::unique_ptr<Window> window = Window::Open(WindowOptions());
+    if (!window) {
+        state.SkipWithError("no OpenGL window on this machine");
+        return;
+    }
     const FloorTriangle triangle;
     if (!triangle.ok()) {
         state.SkipWithError("the floor's shader does not compile");
@@ -92,6 +160,7 @@ void BM_BareWindowLoop(benchmark::State& state) {
         window->Present();
         glFinish();
     }
+    state.counters["realWindow"] = OnDisplay() ? 1 : 0;
 }
 BENCHMARK(BM_BareWindowLoop)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -40,12 +41,15 @@ struct Moment {
     std::vector<std::string> args;  // what the game is started with
 };
 
+// The menu, and every level that has a committed "LevelN-win.json".
 std::vector<Moment> Moments() {
     std::vector<Moment> moments{{"MenuPrincipal", {"--scene", "MenuPrincipal", "--frames", "20"}}};
-    for (int level = 0; fs::exists(fs::path(HAYRIDE_TEST_DIR) / "replays" / ("Level" + std::to_string(level) + "-win.json")); ++level) {
-        const std::string quest = "Level" + std::to_string(level);
-        const std::string replay = (fs::path(HAYRIDE_TEST_DIR) / "replays" / (quest + "-win.json")).string();
-        moments.push_back({quest, {"--quest", quest, "--replay", replay, "--frames", "120"}});
+    const std::regex win(R"((Level\d+)-win\.json)");
+    for (const auto& entry : fs::directory_iterator(fs::path(HAYRIDE_TEST_DIR) / "replays")) {
+        std::smatch m;
+        const std::string name = entry.path().filename().string();
+        if (!std::regex_match(name, m, win)) continue;
+        moments.push_back({m[1], {"--quest", m[1], "--replay", entry.path().string(), "--frames", "90"}});
     }
     return moments;
 }
