@@ -5,7 +5,7 @@
 // kFramesOfPlay from the level's start (a software GL draws a frame in
 // milliseconds, and a whole replay takes minutes). "/unmerged" plays the same replay with
 // the static scenery drawn mesh by mesh, as a picture of what merging saves
-// ("drawCalls" is per frame of play).
+// ("drawCalls" and "uploads", of meshes and pictures, are per frame of play).
 // Against them, the floor of any windowed frame on this machine: the same
 // window cleared, one triangle drawn, the buffers swapped.
 //
@@ -57,6 +57,7 @@ struct Windowed {
     double seconds = 0;  // the frames of play, each to the driver's finish
     long long frames = 0;
     long long drawCalls = 0;
+    long long uploads = 0;  // meshes and textures sent to the GPU
     bool realWindow = false;
 };
 
@@ -85,7 +86,9 @@ Windowed PlayInWindow(const std::string& quest, const std::string& replay, bool 
         if (GameManager::Instance && GameManager::Instance->started) {
             played.seconds += took.count();
             ++played.frames;
-            played.drawCalls += RenderSystem::Get()->renderer().stats().drawCalls;
+            const RenderStats& stats = RenderSystem::Get()->renderer().stats();
+            played.drawCalls += stats.drawCalls;
+            played.uploads += stats.uploads;
         }
     }
     loop.Finish();
@@ -114,6 +117,7 @@ void LevelWindowedFrame(benchmark::State& state, const std::string& quest, const
     state.counters["frames"] = frames;
     state.counters["frameUs"] = 1e6 * played.seconds / frames;
     state.counters["drawCalls"] = static_cast<double>(played.drawCalls) / frames;
+    state.counters["uploads"] = static_cast<double>(played.uploads) / frames;
     state.counters["realWindow"] = played.realWindow ? 1 : 0;
 }
 
