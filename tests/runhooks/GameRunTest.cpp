@@ -62,7 +62,8 @@ TEST(GameRun, QuestThatCannotBeOpenedExitsTwoNamingIt) {
         EXPECT_EQ(r.status, 2) << c.id << r.err;
         EXPECT_THAT(r.err, ::testing::HasSubstr(c.message)) << c.id;
     }
-    ProcessResult both = RunGame({"--headless", "--quest", "Level0", "--scene", "Splash", "--frames", "5"});
+    ProcessResult both = RunGame({"--headless", "--quest", "Level0", "--scene", "Splash", "--frames", "5",
+                                  "--data-dir", data.path().string()});
     EXPECT_EQ(both.status, 2);
     EXPECT_THAT(both.err, ::testing::HasSubstr("--quest and --scene"));
 }
