@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "LevelTest.h"
+#include "construction/DragableItem.h"
+#include "construction/MoveHistory.h"
 #include "level/PistaTutorial.h"
 #include "level/VictoryPoint.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "vehicle/CarInput.h"
 
 class Zones : public LevelTest {
 protected:
@@ -18,6 +21,25 @@ protected:
         auto* pista = zone->AddComponent<PistaTutorial>();
         pista->isOpen = open;
         pista->pistaTaget = hint;
+    }
+    // A pedal panel for the level, driving the live vehicle as the HUD's does.
+    static CarInput& AddPedals() {
+        auto* pedals = GameObject::Create("Pedals")->AddComponent<CarInput>();
+        pedals->carController = &Car();
+        Gm().carInput = pedals;
+        return *pedals;
+    }
+    static GameObject* HiddenHint() {
+        GameObject* hint = GameObject::Create("Hint");
+        hint->SetActive(false);
+        return hint;
+    }
+    // Frames with the pedal panel alone at the controls until the tractor is past x.
+    bool RunPast(float x, GameObject* hint, bool* hintShown) {
+        return RunUntil([&] {
+            *hintShown = *hintShown || hint->activeSelf();
+            return CarX() > x;
+        }, 10);
     }
 };
 
@@ -75,4 +97,49 @@ TEST_F(Zones, HintZonesShowOrHideTheirHint) {
     ASSERT_TRUE(RunUntil([&] { return shown->activeSelf(); }, 5, 1));
     EXPECT_EQ(Car().HoriTemp, 0.f) << "an open zone cuts the pedal state";
     ASSERT_TRUE(RunUntil([&] { return !hidden->activeSelf(); }, 5, 1)) << "a closed zone hides its hint";
+}
+
+// The gas held through a hint stop: the tractor waits while the hint is up and drives
+// on when it closes. Restarted from the start, the tractor passes the zone that has
+// shown its hint without a stop.
+TEST_F(Zones, AHintStopsTheTractorOnceAndTheHeldGasDrivesOnWhenItCloses) {
+    OpenQuest("TrackFlat");
+    CarInput& pedals = AddPedals();
+    GameObject* hint = HiddenHint();
+    const float zoneX = CarX() + 3;
+    AddHintZone(zoneX, hint, true);
+    pedals.Gas();
+    ASSERT_TRUE(RunUntil([&] { return hint->activeSelf(); }, 5));
+    Frames(120);
+    EXPECT_EQ(Car().HoriTemp, 0.f) << "stopped while the hint is up, the gas still held";
+    hint->SetActive(false);  // its OK button
+    Frames(2);
+    EXPECT_EQ(Car().HoriTemp, 1.f) << "the held gas drives on";
+    bool shownAgain = false;
+    ASSERT_TRUE(RunPast(zoneX + 4, hint, &shownAgain)) << "on past the zone with the gas held";
+    ASSERT_FALSE(shownAgain);
+
+    Gm().ResetToInitialPoint();
+    Frames(30);
+    ASSERT_LT(CarX(), zoneX - 1) << "back at the start";
+    pedals.ReleaseGas();
+    pedals.Gas();
+    ASSERT_TRUE(RunPast(zoneX + 4, hint, &shownAgain)) << "a zone that has shown its hint does not stop the tractor";
+    EXPECT_FALSE(shownAgain);
+}
+
+// A zone reached after the player has built lets the tractor by: the hint's advice was taken.
+TEST_F(Zones, AZoneReachedAfterBuildingLetsTheTractorBy) {
+    OpenQuest("TrackPieces");
+    GameObject::Find("Zone")->AddComponent<MoveHistory>();
+    MoveHistory::Instance->Record(*GameObject::Find("Near")->GetComponent<DragableItem>());
+    CarInput& pedals = AddPedals();
+    GameObject* hint = HiddenHint();
+    const float zoneX = CarX() + 3;
+    AddHintZone(zoneX, hint, true);
+    pedals.Gas();
+    bool shown = false;
+    ASSERT_TRUE(RunPast(zoneX + 4, hint, &shown));
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(Car().HoriTemp, 1.f);
 }
