@@ -1,6 +1,7 @@
-// The first level, opened through its quest as a map pin opens it and driven
-// with the gas held: the hint zone shows its hint, the checkpoint fires, the
-// goal wins the level with all the hay aboard.
+// The first level, opened through its quest as a map pin opens it: the hint zone
+// shows its hint, the checkpoint fires on the hilltop; driven over the hill's edge
+// at full speed the hay flies off, braked to a crawl there the goal wins the level
+// with all the hay aboard.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,11 +23,22 @@ protected:
         ASSERT_TRUE(RunUntil([] { return Gm().started; }, 1));
     }
     static GameObject* Hint() { return GameObject::Find("TutorialCanvas")->transform()->Find("Hint")->gameObject(); }
+    // The gas up the hill (the hint, the first time, closed as its button does), the brake on
+    // the hilltop until the tractor all but stands, then the gas again over the edge and on
+    // to the goal.
+    void DriveBrakingAtTheEdge() {
+        ASSERT_TRUE(RunUntil([] {
+            if (Hint()->activeSelf()) Hint()->SendMessage("Close");
+            return CarX() > 54;
+        }, 40, 1)) << "up on the hilltop";
+        ASSERT_TRUE(RunUntil([] { return Car()._rb->velocity().x < 0.5f; }, 5, -1)) << "braked on the hilltop";
+        ASSERT_TRUE(RunUntil([] { return Gm().gameEnded; }, 60, 1)) << "over the edge and on to the goal";
+    }
 };
 
-TEST_F(Level0, DrivenWithTheGasHeldItIsWonWithTheHayAboard) {
+TEST_F(Level0, DrivenFlatOutOverTheEdgeTheHayFliesOff) {
     OpenLevel0();
-    EXPECT_EQ(Gm().requiredCargament, 3);
+    EXPECT_EQ(Gm().requiredCargament, 7);
     EXPECT_FALSE(Gm().hasTime) << "the tutorial has no time limit";
     EXPECT_EQ(CargoLeft(), 8) << "eight hay bales";
     ASSERT_FALSE(Hint()->activeSelf());
@@ -36,10 +48,17 @@ TEST_F(Level0, DrivenWithTheGasHeldItIsWonWithTheHayAboard) {
     Hint()->SendMessage("Close");  // what its close control calls
     EXPECT_FALSE(Hint()->activeSelf());
 
-    ASSERT_TRUE(RunUntil([] { return Gm().checkPointnum == 1; }, 40, 1)) << "over the hill to the checkpoint";
-    ASSERT_TRUE(RunUntil([] { return Gm().gameEnded; }, 60, 1)) << "on to the goal";
+    ASSERT_TRUE(RunUntil([] { return Gm().checkPointnum == 1; }, 40, 1)) << "up the hill to the checkpoint";
+    ASSERT_TRUE(RunUntil([] { return Failed(); }, 30, 1)) << "over the edge at full speed";
+    EXPECT_LT(CargoLeft(), 7);
+    EXPECT_FALSE(Gm().gameEnded);
+}
+
+TEST_F(Level0, BrakedBeforeTheEdgeItIsWonWithTheHayAboard) {
+    OpenLevel0();
+    DriveBrakingAtTheEdge();
     EXPECT_FALSE(Car().notifyBroke);
-    EXPECT_GE(Gm().endCargament, 7) << "a gentle track keeps the cargo";
+    EXPECT_EQ(Gm().endCargament, 8) << "crawled over the edge, every bale stays aboard";
     EXPECT_FALSE(Gm().victoryMenu->activeSelf());
     Drive(2.2f, 0);
     EXPECT_TRUE(Gm().victoryMenu->activeSelf()) << "the victory screen 2 s after the win";
@@ -49,7 +68,7 @@ TEST_F(Level0, DrivenWithTheGasHeldItIsWonWithTheHayAboard) {
 
 TEST_F(Level0, ASecondWinOfTheSameQuestGivesNoSecondHeart) {
     OpenLevel0();
-    ASSERT_TRUE(RunUntil([] { return Gm().gameEnded; }, 120, 1));
+    DriveBrakingAtTheEdge();
     Drive(2.2f, 0);
     ASSERT_EQ(PlayerPrefs::GetInt("Rosa", 0), 1);
 
@@ -57,7 +76,7 @@ TEST_F(Level0, ASecondWinOfTheSameQuestGivesNoSecondHeart) {
     Frames(1);
     ASSERT_TRUE(RunUntil([] { return Gm().started && !Gm().gameEnded; }, 1)) << "the level starts over";
     EXPECT_EQ(CargoLeft(), 8);
-    ASSERT_TRUE(RunUntil([] { return Gm().gameEnded; }, 120, 1));
+    DriveBrakingAtTheEdge();
     Drive(2.2f, 0);
     EXPECT_TRUE(Gm().victoryMenu->activeSelf());
     EXPECT_EQ(PlayerPrefs::GetInt("Rosa", 0), 1) << "a replayed quest earns nothing";

@@ -167,7 +167,7 @@ TEST(GameRun, QuestStartsItsLevelAndAReplayOfItComesOutTheSameTwice) {
     EXPECT_EQ(result["frames"], 271) << "the last event at frame 210, then 60 more";
     EXPECT_NEAR(result["gameTime"].get<double>(), 271 * 0.0166667, 1e-3);
     EXPECT_EQ(result["checkpoints"], 0);
-    EXPECT_EQ(result["requiredCargo"], 3);
+    EXPECT_EQ(result["requiredCargo"], 7);
     EXPECT_EQ(result["status"], 1) << "the first quest waits for its announcement";
     EXPECT_THAT(dumps[0], ::testing::HasSubstr("\"name\": \"Level0\""));
 }
