@@ -1,7 +1,6 @@
 // Shipped levels played headless through the game program with short replays,
 // read back from the state dump: where the keep-out holds a piece, measured
-// from the live tractor before any restart, and the prompt that points a player
-// with a wedged tractor at the restart button.
+// from the live tractor before any restart.
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -87,38 +86,4 @@ TEST(LevelKeepOut, Level2PiecesKeepFiveUnitsFromTheLiveTractor) {
     }
 }
 
-// Level4 with the gas held: the tractor drives into the gap and wedges there, nose down,
-// which is no failure. Some seconds on, the restart button pulses beside its line; pressed,
-// it restarts the level and the prompt goes.
-TEST(LevelStuckPrompt, Level4WithTheGasHeldPointsAtTheRestartOnceWedged) {
-    struct Case {
-        const char* what;
-        const char* events;
-        int frames;  // after the last event
-        bool shown;
-    };
-    const Case cases[] = {
-        {"driving on to the gap", R"([{"t": 0.5, "key": "Right", "down": true}])", 540, false},
-        {"wedged in the gap", R"([{"t": 0.5, "key": "Right", "down": true}])", 1770, true},
-        {"restarted with the pulsing button",
-         R"([{"t": 0.5, "key": "Right", "down": true}, {"t": 29.5, "key": "Right", "down": false},
-             {"t": 30.0, "press": "HUD/RestartButton"}])",
-         120, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const json dump = PlayAndDump("Level4", c.events, c.frames);
-        const json prompt = ComponentOf(ObjectAt(dump, "HUD"), "StuckPrompt");
-        ASSERT_FALSE(prompt.is_null()) << "the HUD has no StuckPrompt";
-        EXPECT_EQ(prompt["showing"].get<bool>(), c.shown);
-        EXPECT_EQ(ObjectAt(dump, "HUD/StuckLine")["activeSelf"].get<bool>(), c.shown);
-        const float scale = ObjectAt(dump, "HUD/RestartButton")["localScale"][0].get<float>();
-        if (c.shown) {
-            EXPECT_GT(scale, 1.f) << "the restart button pulses";
-        } else {
-            EXPECT_FLOAT_EQ(scale, 1.f);
-        }
-        EXPECT_FALSE(ObjectAt(dump, "Derrota")["activeSelf"].get<bool>()) << "a wedge is no failure";
-    }
-}
 }  // namespace

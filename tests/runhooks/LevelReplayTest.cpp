@@ -50,14 +50,12 @@ Replay Parse(const std::string& file) {
 
 // Whether the replay presses a restart button of the defeat screen: a press needs its
 // element active when its time comes, so a run that plays it through was shown the defeat
-// screen. Level4 cannot be failed (a tractor that misses the bridge wedges in the gap), so
-// its retry restarts from the HUD's restart button, which the stuck prompt points at.
-bool RestartsAfterGoingWrong(const std::string& quest, const fs::path& file) {
+// screen.
+bool RestartsFromTheDefeatScreen(const fs::path& file) {
     const nlohmann::json replay = nlohmann::json::parse(ReadText(file));
     for (const auto& event : replay["events"]) {
         const std::string press = event.value("press", std::string());
         if (press == "Derrota/Panel/Retry" || press == "Derrota/Panel/RestartStart") return true;
-        if (quest == "Level4" && press == "HUD/RestartButton") return true;
     }
     return false;
 }
@@ -110,7 +108,7 @@ TEST_P(LevelReplay, EndsAsItsNameSays) {
     ASSERT_EQ(r["quest"], replay.quest) << GetParam() << ": the run played another quest";
 
     if (replay.retry) {
-        EXPECT_TRUE(RestartsAfterGoingWrong(replay.quest, kReplays / GetParam()))
+        EXPECT_TRUE(RestartsFromTheDefeatScreen(kReplays / GetParam()))
             << GetParam() << ": a retry replay restarts from the defeat screen";
     }
     if (!replay.win) {
