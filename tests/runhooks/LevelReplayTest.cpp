@@ -3,8 +3,9 @@
 // time, a "LevelN-hint.json" (doing just what the level's hint says) wins it too, a
 // "LevelN-retry-win.json" fails once, restarts from the defeat screen and then wins
 // it, a "LevelN-gas.json" (the gas pedal alone) and a "LevelN-cheap.json" (the level's
-// idea left out of an otherwise good build) do not win, and the first building
-// level's win without its piece steps does not win either.
+// idea left out of an otherwise good build; "LevelN-cheap-WHAT.json" for more than one)
+// do not win but end in a failure, and the first building level's win without its piece
+// steps does not win either.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -37,7 +38,7 @@ std::vector<std::string> CommittedReplays() {
 struct Replay {
     std::string quest;  // "Level3" of "Level3-win.json"
     std::string kind;   // "win" of "Level3-win.json"
-    bool win = false;   // "-win", "-hint" or "-retry-win", not "-gas" or "-cheap"
+    bool win = false;   // "-win", "-hint" or "-retry-win", not "-gas" or "-cheap..."
     bool retry = false;  // "-retry-win": fails once and restarts from the defeat screen first
 };
 
@@ -112,11 +113,15 @@ TEST_P(LevelReplay, EndsAsItsNameSays) {
             << GetParam() << ": a retry replay restarts from the defeat screen";
     }
     if (!replay.win) {
+        const bool cheap = replay.kind.rfind("cheap", 0) == 0;
         EXPECT_NE(r["outcome"], "won") << replay.quest
-                                       << (replay.kind == "cheap" ? ": the build without the level's idea won it ("
-                                                                  : ": the gas pedal alone won it (")
-                                       << Describe(r) << "); the level does not need "
-                                       << (replay.kind == "cheap" ? "its idea" : "building");
+                                       << (cheap ? ": the build without the level's idea won it ("
+                                                 : ": the gas pedal alone won it (")
+                                       << Describe(r) << "); the level does not need " << (cheap ? "its idea" : "building");
+        // A way that does not win must end in a failure the defeat screen shows (a crash, a
+        // tip, the cargo lost, the time up), never leave the player stuck with the level running.
+        EXPECT_EQ(r["outcome"], "failed") << replay.quest << ": " << GetParam()
+                                          << " ran out without a failure, the player left stuck: " << Describe(r);
         return;
     }
     ASSERT_EQ(r["outcome"], "won") << replay.quest << ": the " << (replay.kind == "hint" ? "hint's" : "winning")
