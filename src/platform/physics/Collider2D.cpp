@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/object/GameObject.h"
 #include "platform/core/Log.h"
@@ -241,6 +242,17 @@ Bounds Collider2D::bounds() const {
     points.clear();
     float radius = 0;
     Outline(points, radius);
+    // The same outline (bit for bit) at the same pose makes the same box.
+    KeptBounds& kept = keptBounds_;
+    const unsigned long long pose = transform()->poseVersion();
+    const bool same = kept.made && kept.pose == pose && kept.outline.size() == points.size() &&
+                      std::memcmp(&kept.radius, &radius, sizeof radius) == 0 &&
+                      (points.empty() || std::memcmp(kept.outline.data(), points.data(), points.size() * sizeof(Vector2)) == 0);
+    if (same) return kept.bounds;
+    kept.made = true;
+    kept.pose = pose;
+    kept.outline.assign(points.begin(), points.end());
+    kept.radius = radius;
     const Frame2D f = Frame2D::Of(*transform());
     const float r = radius * std::max(std::fabs(f.scale.x), std::fabs(f.scale.y));
     const float z = transform()->position().z;
@@ -256,6 +268,7 @@ Bounds Collider2D::bounds() const {
             b.Encapsulate(box);
         }
     }
+    kept.bounds = b;
     return b;
 }
 

@@ -120,4 +120,14 @@ private:
     ShapeFrame frame_;
     unsigned long long seenVersion_ = 0;
     bool reportedThin_ = false;
+    // The last world box asked for, with the outline and pose version it was made from
+    // (game code asks for a piece's box every step, and a piece at rest does not move).
+    struct KeptBounds {
+        bool made = false;
+        unsigned long long pose = 0;
+        std::vector<Vector2> outline;
+        float radius = 0;
+        Bounds bounds;
+    };
+    mutable KeptBounds keptBounds_;
 };

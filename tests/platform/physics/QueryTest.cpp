@@ -96,6 +96,33 @@ TEST_F(Queries, PointAndBoundsQueries) {
     EXPECT_EQ(u->GetPath(0).size(), 8u) << "the outline as written, for the mesh tools";
 }
 
+// The box is kept between asks: asked again after every kind of change, it follows.
+TEST_F(Queries, BoundsAskedAgainFollowMovesTurnsAndShapeChanges) {
+    LoadObjects(R"({"name": "Falling", "position": [0, 5, 0], "components": [
+            {"type": "Rigidbody2D"}, {"type": "BoxCollider2D", "size": [1, 1]}]},
+        {"name": "Post", "position": [10, 0, 0], "components": [{"type": "BoxCollider2D", "size": [1, 2]}]})");
+    auto* falling = Get<BoxCollider2D>("Falling");
+    auto* post = Get<BoxCollider2D>("Post");
+    const auto expectBox = [](const Bounds& b, Vector2 centre, Vector2 size, const char* after) {
+        EXPECT_NEAR(b.center.x, centre.x, 1e-4f) << after;
+        EXPECT_NEAR(b.center.y, centre.y, 1e-4f) << after;
+        EXPECT_NEAR(b.size().x, size.x, 1e-4f) << after;
+        EXPECT_NEAR(b.size().y, size.y, 1e-4f) << after;
+    };
+    expectBox(falling->bounds(), {0, 5}, {1, 1}, "at the start");
+    Steps(10);
+    expectBox(falling->bounds(), Pos("Falling").xy(), {1, 1}, "falling");
+    expectBox(post->bounds(), {10, 0}, {1, 2}, "a static post");
+    Find("Post")->transform()->SetLocalPosition({12, 1, 0});
+    expectBox(post->bounds(), {12, 1}, {1, 2}, "moved by game code");
+    Find("Post")->transform()->SetLocalEulerAngles({0, 0, 90});
+    expectBox(post->bounds(), {12, 1}, {2, 1}, "turned a quarter");
+    post->SetSize({3, 2});
+    expectBox(post->bounds(), {12, 1}, {2, 3}, "made wider");
+    post->SetOffset({1, 0});
+    expectBox(post->bounds(), {12, 2}, {2, 3}, "offset along its own x, which is the world's y");
+}
+
 TEST_F(Queries, OverlapFindsTouchingAndOverlappingCollidersButNotItsOwn) {
     LoadObjects(R"(
         {"name": "Ground", "components": [{"type": "EdgeCollider2D", "points": [[-10, 0], [10, 0]]}]},
