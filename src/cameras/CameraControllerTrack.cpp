@@ -248,7 +248,7 @@ void CameraControllerTrack::Update() {
     const Camera* camera = PointerRay::MainCamera();
     if (!camera) return;
     const PointerRay ray = PointerRay::Through(*camera, Input::mousePosition());
-    if (Time::time() - startTimeHudDisable >= disableHudTime && level->HUDobjeto) {
+    if (Time::timeAsDouble() - startTimeHudDisable >= disableHudTime && level->HUDobjeto) {
         level->HUDobjeto->SetActive(false);
     }
     if (gameEnded) return;
@@ -369,7 +369,7 @@ void CameraControllerTrack::HoldPiece(GameManager& level, DragableItem& piece) {
     }
     level.LockAll();
     ShowPieceHud(level, piece);
-    startTimeHudDisable = Time::time();
+    startTimeHudDisable = Time::timeAsDouble();
     const Vector3 free = _vmFree->transform()->position();
     float x = free.x;
     const float z = FreeDepth();

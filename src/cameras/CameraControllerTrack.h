@@ -98,7 +98,7 @@ private:
     float disableHudTime = 1.5f;  // seconds without piece activity before the piece HUD hides
 
 public:
-    float startTimeHudDisable = 0;  // game time of the last piece activity
+    double startTimeHudDisable = 0;  // game time of the last piece activity
     float lastPosCameraPosY() const { return lastPosCameraPosY_; }
     bool tranistionTo2D = false;  // set by ChangeTo2D; nothing reads it here
     bool tranistionTo3D = false;  // set by ChangeTo3D; nothing reads it here

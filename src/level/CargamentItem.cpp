@@ -26,12 +26,12 @@ void CargamentItem::Describe(Schema<CargamentItem>& s) {
 }
 
 void CargamentItem::EndDestroyTime() {
-    startDestroyTime = Time::time();
+    startDestroyTime = Time::timeAsDouble();
     isTimeToDestroy = false;
 }
 
 void CargamentItem::StartDestroyTime() {
-    if (!isTimeToDestroy) startDestroyTime = Time::time();
+    if (!isTimeToDestroy) startDestroyTime = Time::timeAsDouble();
     isTimeToDestroy = true;
 }
 
@@ -47,7 +47,7 @@ Routine CargamentItem::FadeItem() {
 
 void CargamentItem::Update() {
     if (IsDestroyPending() || gameObject()->IsDestroyPending()) return;
-    if (isTimeToDestroy && Time::time() - startDestroyTime > timeToDestroy) {
+    if (isTimeToDestroy && Time::timeAsDouble() - startDestroyTime > timeToDestroy) {
         DestroyItem();
     } else if (destroy && isTimeToDestroy) {
         DestroyItem();

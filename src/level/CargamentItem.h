@@ -29,7 +29,7 @@ private:
 public:
     bool onCart = true;              // kept for content
     float timeToDestroy = 2;         // seconds an item may stay outside before it goes
-    float startDestroyTime = 5;      // game time the current spell outside began
+    double startDestroyTime = 5;     // game time the current spell outside began
 
     void EndDestroyTime();
     void StartDestroyTime();

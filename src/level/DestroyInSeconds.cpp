@@ -9,8 +9,8 @@ void DestroyInSeconds::Describe(Schema<DestroyInSeconds>& s) {
     s.Field("seconds", &DestroyInSeconds::seconds);
 }
 
-void DestroyInSeconds::Awake() { startTime = Time::time(); }
+void DestroyInSeconds::Awake() { startTime = Time::timeAsDouble(); }
 
 void DestroyInSeconds::Update() {
-    if (Time::time() - startTime > seconds && !gameObject()->IsDestroyPending()) Destroy(gameObject());
+    if (Time::timeAsDouble() - startTime > seconds && !gameObject()->IsDestroyPending()) Destroy(gameObject());
 }

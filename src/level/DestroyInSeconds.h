@@ -8,7 +8,7 @@ class Schema;
 
 class DestroyInSeconds : public Component {
 private:
-    float startTime = 0;  // game time of the first activation
+    double startTime = 0;  // game time of the first activation
 
 public:
     float seconds = 0.5f;

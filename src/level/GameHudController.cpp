@@ -187,7 +187,7 @@ void GameHudController::UpdateTimers() {
         return;
     }
     const Ref<Image>& timer = checkPointTimer[stretch];
-    const float left = gm.timeToBeat - (Time::time() - gm.startTime);
+    const float left = gm.timeToBeat - static_cast<float>(Time::timeAsDouble() - gm.startTime);
     timer->fillAmount = left / gm.timeToBeat;
     Show(timer, true);
     if (Label* seconds = timerSeconds.get()) {

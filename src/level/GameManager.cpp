@@ -148,7 +148,7 @@ void GameManager::Start() {
 
 void GameManager::Update() {
     if (!started || gameEnded) return;
-    time = timeToBeat - (Time::time() - startTime);
+    time = timeToBeat - static_cast<float>(Time::timeAsDouble() - startTime);
     if (Audio() && Clips() && time <= 20 && !soundPocotiempo) {
         soundPocotiempo = true;
         Audio()->PlaySound(Clips()->pocoTiempo_clip, Clips()->pocoTiempo_clip_vol);
@@ -165,7 +165,7 @@ void GameManager::PlayGame() {
         Audio()->PlayMusic(c.levelmusic_music, c.levelmusic_music_vol);
     }
     canWin = canLose = started = true;
-    startTime = Time::time();
+    startTime = Time::timeAsDouble();
     UnclokAll();
     for (DragableItem* piece : PieceItems()) piece->EnablePlay();
     if (carController) {
@@ -251,7 +251,7 @@ float GameManager::StartRotating() {
 
 void GameManager::Rotating(float f) {
     if (cameraControllerTrack) {
-        cameraControllerTrack->startTimeHudDisable = Time::time();
+        cameraControllerTrack->startTimeHudDisable = Time::timeAsDouble();
         cameraControllerTrack->rotating = true;
     }
     if (!lastTouchedObject) return;
@@ -359,7 +359,7 @@ bool GameManager::CreateCheckpointClone() {
     }
     checkPointnum += 1;
     checkpointCargo = carController ? carController->cargoCount : 0;
-    startTime = Time::time();
+    startTime = Time::timeAsDouble();
     soundPocotiempo = false;
     return true;
 }
@@ -404,7 +404,7 @@ void GameManager::ResetToCheckpoint() {
     StartAmbienceIfGone();
     if (Audio() && Clips()) Audio()->PlayMusic(Clips()->levelmusic_music, Clips()->levelmusic_music_vol);
     soundPocotiempo = false;
-    startTime = Time::time();
+    startTime = Time::timeAsDouble();
     canLose = canWin = true;
     if (failHud) failHud->SetActive(false);
     if (_HUD) _HUD->SetActive(true);
@@ -422,7 +422,7 @@ void GameManager::ResetToInitialPoint() {
     StartAmbienceIfGone();
     soundPocotiempo = false;
     if (Audio() && Clips()) Audio()->PlayMusic(Clips()->levelmusic_music, Clips()->levelmusic_music_vol);
-    startTime = Time::time();
+    startTime = Time::timeAsDouble();
     canLose = canWin = true;
     ResetCheckpoints();
     if (DefeatController* defeat = Defeat()) {

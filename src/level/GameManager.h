@@ -81,7 +81,7 @@ private:
 
 public:
     bool hasTime = false;                 // the level has a time limit
-    float startTime = 0;                  // game time at which the current stretch began
+    double startTime = 0;                 // game time at which the current stretch began
     float time = 0;                       // seconds left in the current stretch
     int CargamentType = 0;                // cargo type of the level
     int requiredCargament = 8;            // cargo items that must stay aboard

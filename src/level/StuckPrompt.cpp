@@ -31,7 +31,7 @@ bool StuckPrompt::Watching(const GameManager& level, const CarController& car) c
 void StuckPrompt::Update() {
     GameManager* level = GameManager::Instance.get();
     CarController* car = level ? level->carController.get() : nullptr;
-    const float now = Time::time();
+    const double now = Time::timeAsDouble();
     if (!car) {
         Show(false);
         return;
@@ -61,6 +61,6 @@ void StuckPrompt::Show(bool on) {
 void StuckPrompt::Pulse() {
     if (!restartButton) return;
     constexpr float kTau = 6.2831853f;
-    const float s = 1 + pulseScale * 0.5f * (1 + std::sin(kTau * pulseRate * (Time::time() - since_)));
+    const float s = 1 + pulseScale * 0.5f * (1 + std::sin(kTau * pulseRate * static_cast<float>(Time::timeAsDouble() - since_)));
     restartButton->SetLocalScale({s, s, 1});
 }

@@ -44,6 +44,6 @@ private:
 
     Ref<CarController> car_;  // the vehicle being watched; a restart brings another
     Vector3 anchor_;          // where the vehicle last stood
-    float since_ = 0;         // game time since which it has stood there
+    double since_ = 0;        // game time since which it has stood there
     bool showing_ = false;
 };

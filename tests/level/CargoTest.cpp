@@ -86,9 +86,10 @@ TEST_F(Cargo, ATouchAboardCountsOnlyOnceTheItemIsOut) {
 
 TEST_F(Cargo, ASmokePuffRemovesItselfInTheFirstFrameAfterItsTime) {
     GameObject* puff = Object::Instantiate(Gm().humoObjeto.get());
-    const float born = Time::time(), seconds = puff->GetComponent<DestroyInSeconds>()->seconds;
+    const double born = Time::timeAsDouble();
+    const float seconds = puff->GetComponent<DestroyInSeconds>()->seconds;
     Ref<GameObject> ref = puff;
     ASSERT_TRUE(RunUntil([&] { return !ref; }, seconds + 0.5f));
-    EXPECT_GT(Time::time() - born, seconds);
-    EXPECT_LT(Time::time() - born, seconds + 2.f / 60) << "the frame after the time passed, at the latest";
+    EXPECT_GT(Time::timeAsDouble() - born, seconds);
+    EXPECT_LT(Time::timeAsDouble() - born, seconds + 2.f / 60) << "the frame after the time passed, at the latest";
 }
