@@ -25,12 +25,15 @@ ReplayHook::ReplayHook(const AppOptions& o)
     Time::MakeRepeatable();
 }
 
-void ReplayHook::BeforeFrame(long long frame) { player_.BeforeFrame(frame); }
+void ReplayHook::BeforeFrame(long long frame) {
+    if (frame == 0) startTime_ = Time::timeAsDouble();
+    player_.BeforeFrame(frame);
+}
 
 // A run that ends itself never outlasts kLongestRun of game time or of frames
 // while events still wait: one stamped far ahead (t: 1e12) would hold it for ever.
 bool ReplayHook::PastLongestRun(long long frame) const {
-    const bool past = Time::timeAsDouble() >= kLongestRun ||
+    const bool past = Time::timeAsDouble() - startTime_ >= kLongestRun ||
                       static_cast<double>(frame + 1) * player_.replay().frameTime >= kLongestRun;
     if (past) {
         Log::Warning(player_.replay().file + ": the run ends at its longest, " + std::to_string(int(kLongestRun)) +
@@ -45,6 +48,6 @@ bool ReplayHook::AfterFrame(long long frame, bool settled) {
     if (!endsItself_) return false;
     const long long idleFrames = frame + 1 - idleSince_;
     if (framesAfter_ >= 0) return idleFrames >= framesAfter_;
-    return settled || Time::timeAsDouble() >= kLongestRun ||
+    return settled || Time::timeAsDouble() - startTime_ >= kLongestRun ||
            static_cast<double>(idleFrames) * player_.replay().frameTime >= kLongestRun;
 }

@@ -7,8 +7,9 @@
 // it has settled), after 10 minutes of game time, or 10 minutes of frames
 // after the last event (a game left paused), whichever comes first. A run
 // that ends itself (headless, or with --frames) ends after 10 minutes of game
-// time or of frames even while events still wait, saying so. A windowed run
-// without --frames goes on until it is closed.
+// time or of frames even while events still wait, saying so. Game time counts
+// from the run's first frame. A windowed run without --frames goes on until it
+// is closed.
 #include <memory>
 #include "platform/host/AppOptions.h"
 #include "platform/run/ReplayPlayer.h"
@@ -35,4 +36,5 @@ private:
     int framesAfter_;        // --frames, or -1
     bool endsItself_;
     long long idleSince_ = -1;  // the first frame with every event fed, or -1
+    double startTime_ = 0;      // game time as the run's first frame began
 };
