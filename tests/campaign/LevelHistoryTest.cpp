@@ -7,13 +7,13 @@
 #include <gmock/gmock.h>
 
 #include <cstdio>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "CommittedReplays.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/host/AppHooks.h"
@@ -89,15 +89,6 @@ std::string PlayAfter(int framesBefore, const std::string& quest, const std::str
     EXPECT_EQ(status, 0) << "after " << framesBefore << " frames";
     return ending;
 }
-
-std::vector<std::string> CommittedReplays() {
-    std::vector<std::string> names;
-    std::stringstream list(HAYRIDE_LEVEL_REPLAYS);
-    for (std::string name; std::getline(list, name, ',');)
-        if (!name.empty()) names.push_back(name);
-    return names;
-}
-
 class LevelHistory : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(LevelHistory, EndsAlikeHoweverLongTheGameRanBeforeTheLevel) {

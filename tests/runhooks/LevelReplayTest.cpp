@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CommittedReplays.h"
 #include "ProcessRun.h"
 #include "platform/save/ProgressStoreFixture.h"
 #include "progression/LevelTable.h"
@@ -25,15 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kReplays = fs::path(HAYRIDE_TEST_DIR) / "replays";
-
-// The replay files the build found in tests/replays (a new one reconfigures the build).
-std::vector<std::string> CommittedReplays() {
-    std::vector<std::string> names;
-    std::stringstream list(HAYRIDE_LEVEL_REPLAYS);
-    for (std::string name; std::getline(list, name, ',');)
-        if (!name.empty()) names.push_back(name);
-    return names;
-}
 
 struct Replay {
     std::string quest;  // "Level3" of "Level3-win.json"
