@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "audio/AudioList.h"
 #include "audio/AudioManager.h"
@@ -21,11 +22,14 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RaycastHit.h"
+#include "platform/math/Rect.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/render/VirtualCamera.h"
 #include "platform/scene/ProjectSettings.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/schema/Schema.h"
 #include "vehicle/CarController.h"
 #include "vehicle/CarInput.h"
@@ -35,6 +39,7 @@ constexpr float kEdgeSmoothing = 0.5f;
 constexpr float kEdgeStep = 10;
 constexpr float kHudDepth = 0.5f;
 constexpr float kPickHudShare = 0.01f;
+constexpr float kWheelMargin = 16;  // pixels kept between the rotation wheel and what it must not touch
 // The pedals stay usable in the building view but step back from the pieces.
 constexpr float kDimmedPedals = 0.45f;
 
@@ -42,6 +47,104 @@ void PlayClip(const std::shared_ptr<AudioClip> AudioList::*clip, const float Aud
     AudioManager* manager = AudioManager::Instance.get();
     AudioList* list = AudioList::instance.get();
     if (manager && list) manager->PlaySound(list->*clip, list->*volume);
+}
+
+// ---- where the piece HUD's wheel may stand
+
+float SharedArea(const Rect& a, const Rect& b) {
+    const float w = std::min(a.xMax(), b.xMax()) - std::max(a.xMin(), b.xMin());
+    const float h = std::min(a.yMax(), b.yMax()) - std::max(a.yMin(), b.yMin());
+    return w > 0 && h > 0 ? w * h : 0.f;
+}
+
+// How much of `box` lies off the screen or under the HUD's parts, in whole square
+// pixels (a sliver that rounding leaves is none).
+float HiddenArea(const Rect& box, const std::vector<Rect>& parts, const Rect& screen) {
+    float hidden = box.width * box.height - SharedArea(box, screen);
+    for (const Rect& part : parts) hidden += SharedArea(box, part);
+    return std::floor(std::max(0.f, hidden));
+}
+
+Rect Shifted(const Rect& box, Vector2 by) { return {box.x + by.x, box.y + by.y, box.width, box.height}; }
+
+// What the level's HUD draws over the track, in pixels: each active child of the
+// HUD's screen canvas and of the pedals that shows a picture (the top bar, the
+// hint, restart and pause buttons, the notices, each pedal).
+std::vector<Rect> HudParts(const GameObject* hud, const GameObject* pedals) {
+    std::vector<Rect> parts;
+    for (const GameObject* holder : {hud, pedals}) {
+        if (!holder) continue;
+        for (const Transform* child : holder->transform()->children()) {
+            const GameObject& part = *child->gameObject();
+            const auto* rect = part.GetComponent<RectTransform>();
+            if (!part.activeInHierarchy() || !rect || !part.GetComponent<Image>()) continue;
+            const auto corners = rect->GetWorldCorners();  // pixels already, on a screen canvas
+            parts.push_back(Rect::MinMax(corners[0].xy(), corners[2].xy()));
+        }
+    }
+    return parts;
+}
+
+// What a piece covers on the screen where a press takes it: its pick boxes.
+Rect PieceOnScreen(const GameObject& piece, const Camera& camera) {
+    Vector2 min{1e9f, 1e9f}, max{-1e9f, -1e9f};
+    for (const Collider* box : piece.GetComponentsInChildren<Collider>()) {
+        const Bounds b = box->bounds();
+        for (const float x : {b.min().x, b.max().x})
+            for (const float y : {b.min().y, b.max().y})
+                for (const float z : {b.min().z, b.max().z}) {
+                    const Vector2 s = camera.WorldToScreenPoint({x, y, z}).xy();
+                    min = {std::min(min.x, s.x), std::min(min.y, s.y)};
+                    max = {std::max(max.x, s.x), std::max(max.y, s.y)};
+                }
+    }
+    return min.x <= max.x ? Rect::MinMax(min, max) : Rect();
+}
+
+// The square the wheel sweeps on the screen as it turns: its centre, and its
+// longer side across, with a margin.
+Rect WheelSweep(const RectTransform& wheel, const Camera& camera) {
+    const auto corners = wheel.GetWorldCorners();
+    const float across = std::max((corners[1] - corners[0]).magnitude(), (corners[3] - corners[0]).magnitude());
+    const Vector3 centre = wheel.transform()->position();
+    const Vector2 c = camera.WorldToScreenPoint(centre).xy();
+    const Vector2 edge = camera.WorldToScreenPoint(centre + camera.transform()->right() * (across / 2)).xy();
+    const float r = (edge - c).magnitude() + kWheelMargin;
+    return {c.x - r, c.y - r, 2 * r, 2 * r};
+}
+
+// How far the wheel moves, in pixels, to stand on the screen and clear of the
+// HUD's parts: not at all where it stands so already; else brought onto the
+// screen, then the least way, across and up or down, that clears what it meets,
+// its own piece included (a press there would take the piece); where no way is
+// clear, the one that leaves the least hidden.
+Vector2 WheelShift(const Rect& sweep, std::vector<Rect> parts, const Rect& piece, const Rect& screen) {
+    if (HiddenArea(sweep, parts, screen) <= 0) return {0, 0};
+    parts.push_back(piece);
+    const Vector2 onScreen{std::max(0.f, screen.xMin() - sweep.xMin()) + std::min(0.f, screen.xMax() - sweep.xMax()),
+                           std::max(0.f, screen.yMin() - sweep.yMin()) + std::min(0.f, screen.yMax() - sweep.yMax())};
+    const Rect base = Shifted(sweep, onScreen);
+    // The moves that bring one edge of the wheel to an edge of something in the way.
+    std::vector<float> across = {0}, upDown = {0};
+    for (const Rect& part : parts) {
+        across.insert(across.end(), {part.xMin() - base.xMax(), part.xMax() - base.xMin()});
+        upDown.insert(upDown.end(), {part.yMin() - base.yMax(), part.yMax() - base.yMin()});
+    }
+    Vector2 best = onScreen;
+    float bestHidden = -1, bestLength = 0;
+    for (const float x : across) {
+        for (const float y : upDown) {
+            const Vector2 way = onScreen + Vector2{x, y};
+            const float hidden = HiddenArea(Shifted(sweep, way), parts, screen);
+            const float length = Vector2{x, y}.magnitude();
+            if (bestHidden < 0 || hidden < bestHidden || (hidden == bestHidden && length < bestLength)) {
+                best = way;
+                bestHidden = hidden;
+                bestLength = length;
+            }
+        }
+    }
+    return best;
 }
 }  // namespace
 
@@ -240,6 +343,36 @@ void CameraControllerTrack::ShowPieceHud(GameManager& level, const DragableItem&
     hud->transform()->SetLocalEulerAngles({0, 0, piece.transform()->eulerAngles().z});
 }
 
+// The piece HUD stands at the piece, its wheel beside it; where that puts the wheel
+// off the screen or under the level's HUD (drawn over the wheel, it would take the
+// presses meant for it), the whole HUD moves the least way that clears it. It only
+// moves, never turns: the wheel's halves keep their meaning under the finger.
+void CameraControllerTrack::PlacePieceHud(const GameManager& level, const Camera& camera, Vector2 at) {
+    Transform* hud = level.HUDobjeto->transform();
+    hud->SetPosition(camera.ScreenToWorldPoint({at.x, at.y, kHudDepth}));
+    const WheelScroll* wheel = level.HUDobjeto->GetComponentInChildren<WheelScroll>();
+    const RectTransform* rect = wheel ? wheel->GetComponent<RectTransform>() : nullptr;
+    if (!rect) return;
+    const GameObject* pedals = level.carInput ? level.carInput->gameObject() : nullptr;
+    const GameObject* piece = level.lastTouchedObject.get();
+    const Rect screen(0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    // A wheel under the finger keeps its place: the turn is read around its centre.
+    const Rect sweep = WheelSweep(*rect, camera);
+    if (!rotating) {
+        pieceHudShift = WheelShift(sweep, HudParts(level._HUD.get(), pedals),
+                                   piece ? PieceOnScreen(*piece, camera) : Rect(), screen);
+    }
+    if (pieceHudShift.x == 0 && pieceHudShift.y == 0) return;
+    // The wheel stands nearer or farther than the HUD's centre, so the HUD moves by a
+    // little more or less than the wheel must: two corrections bring the wheel there.
+    const Vector2 target = sweep.center() + pieceHudShift;
+    Vector2 root = at + pieceHudShift;
+    for (int i = 0; i < 3; ++i) {
+        hud->SetPosition(camera.ScreenToWorldPoint({root.x, root.y, kHudDepth}));
+        root = root + (target - WheelSweep(*rect, camera).center());
+    }
+}
+
 // ---------------------------------------------------------------- per frame
 
 void CameraControllerTrack::Update() {
@@ -277,8 +410,7 @@ void CameraControllerTrack::DrivingView(GameManager& level, const Camera& camera
 
 void CameraControllerTrack::BuildingView(GameManager& level, const Camera& camera, const PointerRay& ray) {
     if (GameObject* last = level.lastTouchedObject.get(); last && level.HUDobjeto) {
-        const Vector3 s = camera.WorldToScreenPoint(last->transform()->position());
-        level.HUDobjeto->transform()->SetPosition(camera.ScreenToWorldPoint({s.x, s.y, kHudDepth}));
+        PlacePieceHud(level, camera, camera.WorldToScreenPoint(last->transform()->position()).xy());
     }
     if (rotating) return;
     Frame(camera);

@@ -7,7 +7,8 @@
 // level, 20 units above the ground the probe finds on "LayerRest". A tap on
 // the track while no pedal is pressed switches to the building view; a press
 // on the pedals ("GasBrake") switches back. The piece HUD stays beside the
-// last touched piece and hides after 1.5 s without piece activity.
+// last touched piece, moved the least way that keeps its wheel on the screen
+// and clear of the level's HUD, and hides after 1.5 s without piece activity.
 //
 // The building view comes nearer than the scene places it, at the scene's
 // angle, until the shortest piece of the level spans a finger (BuildingFrame);
@@ -65,6 +66,7 @@ public:
 private:
     Vector3 oldPos;     // this object's position when the pan began
     Vector3 panOrigin;  // the pointer in viewport units when the pan began
+    Vector2 pieceHudShift;  // pixels the piece HUD stands off its piece, kept through a turn
 
 public:
     float panSpeed = 10;          // world units per screen width of pointer travel (the track's width in view)
@@ -141,6 +143,7 @@ private:
     float ProbeHeight();
     float WithinXBounds(float x) const;
     void ShowPieceHud(GameManager& level, const DragableItem& piece);
+    void PlacePieceHud(const GameManager& level, const Camera& camera, Vector2 at);
 
     float lastPosCameraPosY_ = 0;
     float shortestPiece_ = -1;  // of the level's pieces, measured on the first building frame

@@ -4,13 +4,17 @@
 // replay player feeds them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "CameraTest.h"
 #include "construction/WheelScroll.h"
 #include "platform/run/PointerGesture.h"
 #include "platform/run/ReplayGestures.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/RectTransform.h"
 
 class PieceSteps : public CameraTest {
 protected:
@@ -19,6 +23,24 @@ protected:
         Steps(1);
     }
     static float Angle(const DragableItem& p) { return GameManager::Clamp0360(p.transform()->eulerAngles().z); }
+    // A box on the screen, in pixels.
+    struct Box {
+        float left, bottom, right, top;
+        bool Crosses(const Box& o) const {
+            return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
+        }
+    };
+    // What a rectangle covers on the screen: of a world-space canvas as the camera
+    // shows it, else of a screen canvas, laid out in pixels already.
+    static Box OnScreen(const RectTransform& rect, bool inTheWorld) {
+        Box box{1e9f, 1e9f, -1e9f, -1e9f};
+        for (const Vector3& corner : rect.GetWorldCorners()) {
+            const Vector3 s = inTheWorld ? Camera::main()->WorldToScreenPoint(corner) : corner;
+            box = {std::min(box.left, s.x), std::min(box.bottom, s.y), std::max(box.right, s.x),
+                   std::max(box.top, s.y)};
+        }
+        return box;
+    }
     // How far apart two angles are, the short way round (359.9 and 0 are 0.1 apart).
     static float Turn(float a, float b) { return std::remainder(a - b, 360.f); }
 };
@@ -78,4 +100,34 @@ TEST_F(PieceSteps, APressOnTheWheelOverAnotherPieceReachesThatPiece) {
     Release(3);
     EXPECT_GT(std::fabs(Angle(a) - 0), 1) << "turned towards the pointer";
     EXPECT_FALSE(wheel.isRotating);
+}
+
+// The piece HUD turns with the piece, its wheel on the upper side, but not under
+// the level's HUD (drawn over the wheel, it would take the presses meant for it):
+// a piece let go just under a part of the HUD has its wheel on its other side.
+// Unknown to the level, the same part covers the wheel there.
+TEST_F(PieceSteps, TheWheelKeepsClearOfTheLevelsHud) {
+    for (const bool hudKnown : {false, true}) {
+        SCOPED_TRACE(hudKnown ? "the level knows its HUD" : "a level that does not know its HUD");
+        Load("TrackWithWheel");
+        // The HUD's picture at the top of the screen, in the middle, clear of the edge scrolling.
+        auto* sign = Find("Hud/Sign")->GetComponent<RectTransform>();
+        sign->anchorMin = sign->anchorMax = {0.5f, 1};
+        sign->anchoredPosition = {0, -100};
+        if (hudKnown) Level()._HUD = Find("Hud");
+        Build();
+        Steps(45);
+        const Box part = OnScreen(*sign, false);
+        const Ray ray = Camera::main()->ScreenPointToRay({(part.left + part.right) / 2, part.bottom - 180, 0});
+        const Vector3 below = ray.GetPoint(-ray.origin.z / ray.direction.z);
+        Play(ReplayGestures::Get()->Drag("1", below.xy()));
+        const auto* wheel = Find("PieceHud/Wheel")->GetComponent<RectTransform>();
+        ASSERT_TRUE(wheel->gameObject()->activeInHierarchy());
+        const Box box = OnScreen(*wheel, true);
+        EXPECT_EQ(box.Crosses(part), !hudKnown) << "the wheel " << box.left << ".." << box.right << " x " << box.bottom
+                                                << ".." << box.top << ", the sign from " << part.bottom;
+        EXPECT_TRUE(box.left >= 0 && box.bottom >= 0 && box.right <= static_cast<float>(Screen::width()) &&
+                    box.top <= static_cast<float>(Screen::height()))
+            << "on the screen";
+    }
 }
