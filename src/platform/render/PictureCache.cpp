@@ -140,9 +140,10 @@ std::optional<std::vector<std::uint8_t>> PictureCache::ReadEntry(const std::file
     }
     std::error_code ec;
     const std::uintmax_t fileBytes = std::filesystem::file_size(entry, ec);
-    if (ec || fileBytes != kHeaderBytes + header.pixelBytes) {
+    // Checked before anything is allocated for the pixels, whatever count a damaged header holds.
+    if (ec || fileBytes < kHeaderBytes || header.pixelBytes != fileBytes - kHeaderBytes) {
         return fail("is " + std::to_string(fileBytes) + " bytes long; its header promises " +
-                    std::to_string(kHeaderBytes + header.pixelBytes));
+                    std::to_string(header.pixelBytes) + " bytes of pixels after its " + std::to_string(kHeaderBytes));
     }
     std::string problem;
     std::vector<std::uint8_t> pixels =

@@ -102,6 +102,8 @@ TEST_F(PictureCacheTest, ADamagedEntryIsAnErrorNamingItsFileAndThePictureIsRaste
         {"drawn at another size", patched(good, 8, std::string("\x09\0\0\0", 4)), "was drawn at 9x6, not the 8x6"},
         {"pixels cut short", good.substr(0, good.size() - 5), "its header promises"},
         {"bytes past the pixels", good + "extra", "its header promises"},
+        {"a pixel count far past the file's end",
+         patched(deflated, 36, std::string("\xd4\xff\xff\xff\xff\xff\xff\xff", 8)), "its header promises"},
         {"unknown encoding", patched(good, 32, std::string("\x07\0\0\0", 4)), "unknown pixel encoding 7"},
         {"raw pixels of another size",
          patched(good, 36, std::string("\x08\0\0\0\0\0\0\0", 8)).substr(0, 52),
