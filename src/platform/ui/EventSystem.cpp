@@ -86,15 +86,12 @@ void EventSystem::OnDisable() {
 }
 
 std::vector<Graphic*> EventSystem::RaycastAll(Vector2 screenPosition) {
-    return RaycastAll(screenPosition, LayoutAsPlaced());
-}
-
-std::vector<Graphic*> EventSystem::RaycastAll(Vector2 screenPosition, bool asPlaced) {
     std::vector<Graphic*> hits;
+    const std::uint64_t ask = RectTransform::NewAsk();
     const std::vector<Canvas*> canvases = Canvas::RootCanvases();
     // Screen-space canvases lie over the world: they come first, the topmost first.
     for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
-        if ((*c)->screenSpace()) CollectHits(**c, Vector3(screenPosition), asPlaced, hits);
+        if ((*c)->screenSpace()) CollectHits(**c, Vector3(screenPosition), ask, hits);
     }
     // World-space canvases where the pointer's ray meets them, the nearest first.
     const Camera* camera = Camera::main();
@@ -110,23 +107,16 @@ std::vector<Graphic*> EventSystem::RaycastAll(Vector2 screenPosition, bool asPla
         if (distance >= 0) met.emplace_back(distance, c);
     }
     std::stable_sort(met.begin(), met.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [distance, c] : met) CollectHits(*c, ray.GetPoint(distance), asPlaced, hits);
+    for (const auto& [distance, c] : met) CollectHits(*c, ray.GetPoint(distance), ask, hits);
     return hits;
 }
 
-void EventSystem::CollectHits(const Canvas& canvas, Vector3 point, bool asPlaced, std::vector<Graphic*>& hits) {
+void EventSystem::CollectHits(const Canvas& canvas, Vector3 point, std::uint64_t ask, std::vector<Graphic*>& hits) {
     const std::vector<Graphic*> graphics = canvas.GraphicsInOrder();
     for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
         if (!(*g)->raycastTarget || !CanvasGroup::BlocksRaycastsAt((*g)->gameObject())) continue;
-        if ((*g)->HitTest(point, asPlaced)) hits.push_back(*g);
+        if ((*g)->HitTest(point, ask)) hits.push_back(*g);
     }
-}
-
-bool EventSystem::LayoutAsPlaced() {
-    for (void* r : GameObject::FindAllOfKind(KindOf<RectTransform>())) {
-        if (static_cast<RectTransform*>(r)->ChangedSincePlaced()) return false;
-    }
-    return true;
 }
 
 bool EventSystem::IsPointerOverGameObject() { return !RaycastAll(Input::mousePosition().xy()).empty(); }
@@ -180,14 +170,21 @@ GameObject* EventSystem::TopUnderPointer(Vector2 position) {
     // finds what it found last frame. Game code may have moved a rectangle this frame
     // before the canvas laid it out, so the rectangles are compared as they stand.
     HitView view = LookAt(position);
-    const bool asPlaced = LayoutAsPlaced();
-    const bool same = asPlaced && seenValid_ && view == seen_ && !Input::GetMouseButton(0) &&
-                      !Input::GetMouseButtonDown(0) && !Input::GetMouseButtonUp(0) && (seenTop_ || !seenHadTop_);
+    bool same = seenValid_ && view == seen_ && !Input::GetMouseButton(0) && !Input::GetMouseButtonDown(0) &&
+                !Input::GetMouseButtonUp(0) && (seenTop_ || !seenHadTop_);
+    if (same) {
+        for (void* r : GameObject::FindAllOfKind(KindOf<RectTransform>())) {
+            if (static_cast<RectTransform*>(r)->ChangedSincePlaced()) {
+                same = false;
+                break;
+            }
+        }
+    }
     if (same) return seenTop_.get();
     // Graphics and canvas groups are listed so that turning one on or off counts as a change above.
     GameObject::FindAllOfKind(KindOf<Graphic>());
     GameObject::FindAllOfKind(KindOf<CanvasGroup>());
-    const std::vector<Graphic*> hits = RaycastAll(position, asPlaced);
+    const std::vector<Graphic*> hits = RaycastAll(position);
     GameObject* top = hits.empty() ? nullptr : hits.front()->gameObject();
     seen_ = std::move(view);
     seenValid_ = true;

@@ -64,13 +64,9 @@ private:
         }
     };
     static HitView LookAt(Vector2 position);
-    // No rectangle differs from where the last layout pass placed it, so each one's kept
-    // world-to-local solve may answer the hit test (RectTransform::ContainsPlacedPoint).
-    static bool LayoutAsPlaced();
-    static std::vector<Graphic*> RaycastAll(Vector2 screenPosition, bool asPlaced);
     // The topmost raycast-target element under the pointer, tested again only when needed.
     GameObject* TopUnderPointer(Vector2 position);
-    static void CollectHits(const Canvas& canvas, Vector3 point, bool asPlaced, std::vector<Graphic*>& hits);
+    static void CollectHits(const Canvas& canvas, Vector3 point, std::uint64_t ask, std::vector<Graphic*>& hits);
     void UpdateHover(GameObject* top);
     void Press(GameObject* top, Vector2 at);
     void Release(GameObject* top);

@@ -20,9 +20,9 @@ Color Graphic::drawColor() const {
     return c;
 }
 
-bool Graphic::HitTest(Vector3 worldPoint, bool asPlaced) const {
+bool Graphic::HitTest(Vector3 worldPoint, std::uint64_t ask) const {
     const RectTransform* r = rectTransform();
-    return r && (asPlaced ? r->ContainsPlacedPoint(worldPoint) : r->ContainsWorldPoint(worldPoint));
+    return r && r->ContainsWorldPoint(worldPoint, ask);
 }
 
 void Graphic::Awake() {

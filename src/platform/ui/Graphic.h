@@ -3,6 +3,8 @@
 // drawn in its RectTransform's rectangle and, with raycastTarget set, catches
 // the pointer there, so the topmost such graphic under the pointer decides
 // which element a press goes to.
+#include <cstdint>
+
 #include "platform/math/Color.h"
 #include "platform/object/Component.h"
 #include "platform/math/Vector3.h"
@@ -27,10 +29,8 @@ public:
     Color drawColor() const;
 
     // Whether a pointer at this world point (screen pixels on a screen-space
-    // canvas) lands on the graphic. `asPlaced`: the caller has checked that every
-    // rectangle stands where the last layout pass placed it, so the rectangle's
-    // kept world-to-local solve may answer.
-    virtual bool HitTest(Vector3 worldPoint, bool asPlaced) const;
+    // canvas) lands on the graphic, as part of hit test `ask` (RectTransform::NewAsk).
+    virtual bool HitTest(Vector3 worldPoint, std::uint64_t ask) const;
     virtual void Draw(UiPainter& painter) const = 0;
 
     // Graphics always have a layout rectangle: one is added when missing.

@@ -1,5 +1,6 @@
 #include "platform/ui/RectTransform.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/object/Transform.h"
@@ -102,15 +103,30 @@ bool RectTransform::ContainsWorldPoint(Vector3 world) const {
     return WorldToLocal(world, local) && rect().Contains(local);
 }
 
-bool RectTransform::ContainsPlacedPoint(Vector3 world) const {
+const RectTransform::ChainState& RectTransform::Chain(std::uint64_t ask) const {
+    if (chain_.ask == ask) return chain_;
+    chain_.ask = ask;
     // One never placed hangs under no canvas yet: nothing says its fields stand still.
-    if (placed_.pass == 0) return ContainsWorldPoint(world);
+    const Canvas* driving = drivingCanvas();
+    chain_.asPlaced = placed_.pass != 0 && SameAsPlaced(driving);
+    chain_.newest = placed_.serial;
+    if (const RectTransform* parent = driving ? nullptr : parentRect(); parent && chain_.asPlaced) {
+        const ChainState& up = parent->Chain(ask);
+        chain_.asPlaced = up.asPlaced;
+        chain_.newest = std::max(chain_.newest, up.newest);
+    }
+    return chain_;
+}
+
+bool RectTransform::ContainsWorldPoint(Vector3 world, std::uint64_t ask) const {
+    const ChainState& chain = Chain(ask);
+    if (!chain.asPlaced) return ContainsWorldPoint(world);
     PlacedSolve& kept = placedSolve_;
     const unsigned long long pose = transform()->poseVersion();
-    if (!kept.made || kept.layout != layoutVersion_ || kept.pose != pose) {
-        kept.layout = layoutVersion_;
-        kept.pose = pose;
+    if (!kept.made || kept.placements != chain.newest || kept.pose != pose) {
         kept.made = true;
+        kept.placements = chain.newest;
+        kept.pose = pose;
         kept.solve = MakeSolve();
         kept.rect = rect();
     }
@@ -170,5 +186,5 @@ void RectTransform::Place(std::uint64_t pass) {
     p.scale = canvas ? canvas->ScaleFactor() : 0;
     p.pose = t->poseVersion();
     p.rect = rect();
-    ++layoutVersion_;
+    p.serial = ++layoutVersion_;
 }

@@ -41,11 +41,13 @@ public:
     // space, projected onto its plane; false for a rectangle scaled to nothing.
     bool WorldToLocal(Vector3 world, Vector2& local) const;
     bool ContainsWorldPoint(Vector3 world) const;
-    // ContainsWorldPoint for a caller that has checked no rectangle changed since the
-    // last layout pass placed it (ChangedSincePlaced of every one): the world-to-local
-    // solve is then kept between calls, for as long as the layout version and this
-    // Transform's pose version (its ancestors' moves included) are those it was made at.
-    bool ContainsPlacedPoint(Vector3 world) const;
+    // ContainsWorldPoint, as part of hit test `ask` (one NewAsk() per pointer position
+    // tested, during which nothing changes). Once per ask, a rectangle checks whether it
+    // and the rectangles it hangs from stand where the last layout pass placed them; if
+    // so, it answers from a world-to-local solve kept with those placements and with its
+    // Transform's pose version (its ancestors' moves included), which any move renews.
+    bool ContainsWorldPoint(Vector3 world, std::uint64_t ask) const;
+    static std::uint64_t NewAsk() { return ++asks_; }
 
     // The parent is a UI rectangle, so the layout places this element.
     bool placedByLayout() const;
@@ -82,6 +84,7 @@ private:
     // What the rectangle was last placed from, and the rectangle it got.
     struct Placement {
         std::uint64_t pass = 0;  // 0: never placed
+        std::uint64_t serial = 0;  // the layout version its last change was placed at
         Vector2 anchorMin, anchorMax, anchoredPosition, sizeDelta, pivot;
         const Transform* parent = nullptr;
         Rect parentRect;
@@ -92,14 +95,24 @@ private:
         Rect rect;
     };
     Placement placed_;
-    // The solve and rectangle of ContainsPlacedPoint, and what they were made at.
+    // Within one hit test: whether this rectangle and those it hangs from stand as
+    // placed, and the newest of their placements.
+    struct ChainState {
+        std::uint64_t ask = 0;
+        bool asPlaced = false;
+        std::uint64_t newest = 0;
+    };
+    const ChainState& Chain(std::uint64_t ask) const;
+    mutable ChainState chain_;
+    // The kept solve and rectangle, and the placements and pose they were made at.
     struct PlacedSolve {
-        std::uint64_t layout = 0;
-        unsigned long long pose = 0;
         bool made = false;
+        std::uint64_t placements = 0;
+        unsigned long long pose = 0;
         Solve solve;
         Rect rect;
     };
     mutable PlacedSolve placedSolve_;
     static inline std::uint64_t layoutVersion_ = 0;
+    static inline std::uint64_t asks_ = 0;
 };
