@@ -18,6 +18,14 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 
+// Each coordinate of `actual` within `tolerance` of `expected`; `what`, when
+// given, names the case in a failure.
+inline void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-6f, const std::string& what = "") {
+    EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
+    EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
+    EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
+}
+
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -21,7 +21,6 @@
 
 namespace {
 constexpr float kReach = 3;            // the nearest edge must lie further ahead than this to be handled
-constexpr float kKeepOut = 5;          // a dragged piece's near edge stays this far ahead of the reference
 constexpr float kCheckpointInset = 4;  // the stretch ends this far inside its checkpoints
 constexpr float kMarkerInset = 5;      // ... or this far inside the start and end markers
 constexpr float kSettleDrag = 10000;

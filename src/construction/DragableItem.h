@@ -54,6 +54,9 @@ class Schema;
 class DragableItem : public Component {
 public:
     static inline int id = 0;  // number of pieces that have started
+    // A dragged piece's near edge stays this far ahead of the reference (the
+    // vehicle); the building view's keep-out band shows the same distance.
+    static constexpr float kKeepOut = 5;
 
 private:
     bool inGame = false;  // set by EnablePlay; kept for content

@@ -9,10 +9,6 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/schema/Schema.h"
 
-namespace {
-constexpr float kKeepOut = 5;
-}  // namespace
-
 void RangeBand::Describe(Schema<RangeBand>& s) {
     s.Field("band", &RangeBand::band);
     s.Field("keepOut", &RangeBand::keepOut);
@@ -46,5 +42,5 @@ void RangeBand::LateUpdate() {
     const float y = piece->transform()->position().y;
     Place(*band, lo - left, hi + right, y, height, depth);
     const float ref = level->KeepOutPoint().x;
-    Place(*keepOut, ref, ref + kKeepOut, y, height, depth);
+    Place(*keepOut, ref, ref + DragableItem::kKeepOut, y, height, depth);
 }

@@ -22,7 +22,7 @@ namespace {
 // Ten hearts make a best friend.
 constexpr int kBestFriendHearts = 10;
 
-void Show(const Ref<GameObject>& obj, bool shown) {
+void ShowIfSet(const Ref<GameObject>& obj, bool shown) {
     if (obj) obj->SetActive(shown);
 }
 }  // namespace
@@ -87,14 +87,14 @@ void VictoryController::SetVictory(int cargoType, int cargoLogrado) {
             heartToRepositionate->transform()->SetSiblingIndex(numCorazones - 1);
         }
         ShowHearts(numCorazones);
-        Show(noTimeGO, true);
+        ShowIfSet(noTimeGO, true);
         if (auto picture = PictureAt(general->cargamentosSprite, cargoType); picture && cargoNoTimeImage) {
             cargoNoTimeImage->sprite = picture;
         }
     } else {
         // Played without a quest: nothing to complete, and the screen ends as for a best friend.
         numCorazones = kBestFriendHearts;
-        Show(noTimeGO, true);
+        ShowIfSet(noTimeGO, true);
     }
     if (cargoLogradoNotimeText) cargoLogradoNotimeText->text = std::to_string(cargoLogrado);
     ShowMensaje();
@@ -110,10 +110,10 @@ void VictoryController::ShowHearts(int count) {
     }
 }
 
-void VictoryController::ShowMensaje() { Show(panel1, true); }
-void VictoryController::HideMensaje() { Show(panel1, false); }
-void VictoryController::ShowFinal() { Show(panel2, true); }
-void VictoryController::HideFinal() { Show(panel2, false); }
+void VictoryController::ShowMensaje() { ShowIfSet(panel1, true); }
+void VictoryController::HideMensaje() { ShowIfSet(panel1, false); }
+void VictoryController::ShowFinal() { ShowIfSet(panel2, true); }
+void VictoryController::HideFinal() { ShowIfSet(panel2, false); }
 void VictoryController::SetUp() { ShowMensaje(); }
 
 void VictoryController::ReloadLevel() {
@@ -148,5 +148,5 @@ void VictoryController::PlayCorazonSound() {
     }
 }
 
-void VictoryController::ShowParticle() { Show(particula, true); }
-void VictoryController::EnableParticle() { Show(confetti, true); }
+void VictoryController::ShowParticle() { ShowIfSet(particula, true); }
+void VictoryController::EnableParticle() { ShowIfSet(confetti, true); }

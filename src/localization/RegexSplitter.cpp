@@ -20,7 +20,7 @@ const std::regex& FieldPattern() {
     return pattern;
 }
 
-void Split(std::string_view text, const std::regex& pattern, std::vector<std::string_view>& pieces) {
+void SplitByPattern(std::string_view text, const std::regex& pattern, std::vector<std::string_view>& pieces) {
     pieces.clear();
     using Iterator = std::regex_iterator<std::string_view::const_iterator>;
     std::size_t start = 0;
@@ -35,11 +35,11 @@ void Split(std::string_view text, const std::regex& pattern, std::vector<std::st
 }  // namespace
 
 void RegexSplitter::SplitRecords(std::string_view text, std::vector<std::string_view>& records) {
-    Split(text, LinePattern(), records);
+    SplitByPattern(text, LinePattern(), records);
 }
 
 void RegexSplitter::SplitFields(std::string_view record, std::vector<std::string_view>& fields) {
-    Split(record, FieldPattern(), fields);
+    SplitByPattern(record, FieldPattern(), fields);
 }
 
 }  // namespace Texts

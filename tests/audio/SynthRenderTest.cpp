@@ -27,7 +27,7 @@ std::vector<float> Render(const std::string& clipBody, int rate = 44100) {
     return Synthesizer::Render(Recipe(clipBody, rate));
 }
 
-std::vector<float> Slice(const std::vector<float>& s, double from, double to, int rate = 44100) {
+std::vector<float> SliceSeconds(const std::vector<float>& s, double from, double to, int rate = 44100) {
     auto a = static_cast<std::size_t>(from * rate), b = std::min(s.size(), static_cast<std::size_t>(to * rate));
     return {s.begin() + static_cast<std::ptrdiff_t>(a), s.begin() + static_cast<std::ptrdiff_t>(b)};
 }
@@ -62,7 +62,7 @@ TEST(SynthRender, ToneEnergyIsAtTheAskedFrequency) {
         SCOPED_TRACE(std::string(c.wave) + " " + std::to_string(c.freq));
         EXPECT_NEAR(s.size(), 1.01 * c.rate, 1);  // duration plus the default release
         EXPECT_NEAR(Analyse(s, c.rate, 8192).peak, c.freq, 1.5 * c.rate / 8192.0);
-        EXPECT_NEAR(ZeroCrossings(Slice(s, 0.1, 0.9, c.rate)), 2 * c.freq * 0.8, 3);
+        EXPECT_NEAR(ZeroCrossings(SliceSeconds(s, 0.1, 0.9, c.rate)), 2 * c.freq * 0.8, 3);
     }
 }
 
@@ -72,8 +72,8 @@ TEST(SynthRender, SweepsPassTheirMidpointHalfwayThrough) {
     for (auto [curve, middle] : cases) {
         std::vector<float> s = Render(R"({"layers": [{"type": "tone", "duration": 2,
             "freq": {"from": 200, "to": 800, "curve": ")" + std::string(curve) + R"("}}]})");
-        EXPECT_NEAR(ZeroCrossings(Slice(s, 0.95, 1.05)), 2 * middle * 0.1, 4) << curve;
-        EXPECT_LT(ZeroCrossings(Slice(s, 0.0, 0.1)), ZeroCrossings(Slice(s, 1.85, 1.95)) / 3) << curve;
+        EXPECT_NEAR(ZeroCrossings(SliceSeconds(s, 0.95, 1.05)), 2 * middle * 0.1, 4) << curve;
+        EXPECT_LT(ZeroCrossings(SliceSeconds(s, 0.0, 0.1)), ZeroCrossings(SliceSeconds(s, 1.85, 1.95)) / 3) << curve;
     }
 }
 
@@ -103,7 +103,7 @@ TEST(SynthRender, FiltersShapeNoise) {
     // A swept filter moves the energy: bright at the start, dark at the end.
     std::vector<float> swept = Render(R"({"layers": [{"type": "noise", "duration": 2,
         "filter": {"type": "lowpass", "freq": {"from": 8000, "to": 200, "curve": "exp"}}}]})");
-    EXPECT_GT(Analyse(Slice(swept, 0, 0.3), 44100).centroid, 4 * Analyse(Slice(swept, 1.7, 2), 44100).centroid);
+    EXPECT_GT(Analyse(SliceSeconds(swept, 0, 0.3), 44100).centroid, 4 * Analyse(SliceSeconds(swept, 1.7, 2), 44100).centroid);
 }
 
 TEST(SynthRender, EnvelopeFollowsAttackDecaySustainRelease) {
@@ -125,8 +125,8 @@ TEST(SynthRender, EnvelopeFollowsAttackDecaySustainRelease) {
 
     std::vector<float> s = Render(R"({"layers": [{"type": "tone", "freq": 1000, "duration": 1,
         "envelope": {"attack": 0.2, "release": 0.5}}]})");
-    EXPECT_LT(Rms(Slice(s, 0, 0.02)), 0.2 * Rms(Slice(s, 0.4, 0.6)));
-    EXPECT_LT(Rms(Slice(s, 1.3, 1.5)), 0.2 * Rms(Slice(s, 0.4, 0.6)));
+    EXPECT_LT(Rms(SliceSeconds(s, 0, 0.02)), 0.2 * Rms(SliceSeconds(s, 0.4, 0.6)));
+    EXPECT_LT(Rms(SliceSeconds(s, 1.3, 1.5)), 0.2 * Rms(SliceSeconds(s, 0.4, 0.6)));
 }
 
 TEST(SynthRender, MelodyPlaysNotesOnTheBeat) {
@@ -135,16 +135,16 @@ TEST(SynthRender, MelodyPlaysNotesOnTheBeat) {
         "instrument": {"envelope": {"attack": 0.005, "release": 0.01}},
         "notes": [["A4", 1], ["rest", 1], ["E5", 1]]}]})");
     EXPECT_NEAR(s.size(), 1.5 * 44100, 2);  // the last beat is part of the melody
-    EXPECT_NEAR(Analyse(Slice(s, 0.0, 0.25), 44100, 8192).peak, 440, 8);
-    EXPECT_LT(Rms(Slice(s, 0.3, 0.95)), 1e-4);
-    EXPECT_NEAR(Analyse(Slice(s, 1.0, 1.25), 44100, 8192).peak, 659.3, 8);
+    EXPECT_NEAR(Analyse(SliceSeconds(s, 0.0, 0.25), 44100, 8192).peak, 440, 8);
+    EXPECT_LT(Rms(SliceSeconds(s, 0.3, 0.95)), 1e-4);
+    EXPECT_NEAR(Analyse(SliceSeconds(s, 1.0, 1.25), 44100, 8192).peak, 659.3, 8);
 }
 
 TEST(SynthRender, TremoloModulatesTheLevel) {
     // At 4 Hz with full depth the level is 0 at 0.125 s, 0.375 s, ... and full at 0.25 s.
     std::vector<float> s = Render(R"({"layers": [{"type": "tone", "freq": 2000, "duration": 1,
         "tremolo": {"rate": 4, "depth": 1}}]})");
-    EXPECT_LT(Rms(Slice(s, 0.37, 0.38)), 0.1 * Rms(Slice(s, 0.495, 0.505)));
+    EXPECT_LT(Rms(SliceSeconds(s, 0.37, 0.38)), 0.1 * Rms(SliceSeconds(s, 0.495, 0.505)));
 }
 
 TEST(SynthRender, OutputIsReproducibleAndSeeded) {
@@ -186,7 +186,7 @@ TEST(SynthRender, OneShotLengthAndEnds) {
     std::vector<float> s = Render(R"({"layers": [{"type": "tone", "freq": 300, "start": 0.2, "duration": 0.3,
         "envelope": {"release": 0.1}}]})");
     EXPECT_NEAR(s.size(), 0.6 * 44100, 2);
-    EXPECT_LT(Rms(Slice(s, 0, 0.19)), 1e-6);
+    EXPECT_LT(Rms(SliceSeconds(s, 0, 0.19)), 1e-6);
     // A duration cuts the sound short with a fade rather than a click.
     std::vector<float> cut = Render(R"({"duration": 0.25, "layers": [{"type": "tone", "wave": "square", "freq": 300,
         "duration": 1}]})");
@@ -213,10 +213,10 @@ TEST(SynthRender, LoopsJoinSeamlessly) {
         EXPECT_LE(synth_signal::SeamStep(s), synth_signal::StepPercentile(s, 0.99)) << recipe;
     }
     // The G5 that starts where the loop ends wraps round into its start.
-    EXPECT_GT(RelativePower(Slice(Render(mixed), 0, 0.1), 784, 44100, 4096), 0.1);
+    EXPECT_GT(RelativePower(SliceSeconds(Render(mixed), 0, 0.1), 784, 44100, 4096), 0.1);
     // A lasting tone is tuned to whole cycles per loop (441.3 Hz to 442 Hz), so
     // the cross-fade into the start blends two copies in phase and the level
     // holds; out of phase it would dip to under half.
     std::vector<float> s = Render(sine);
-    EXPECT_GT(synth_signal::Peak(Slice(s, 0, 0.03)), 0.99 * synth_signal::Peak(Slice(s, 0.1, 0.4)));
+    EXPECT_GT(synth_signal::Peak(SliceSeconds(s, 0, 0.03)), 0.99 * synth_signal::Peak(SliceSeconds(s, 0.1, 0.4)));
 }

@@ -9,14 +9,14 @@
 #include "platform/core/UniformDraw.h"
 
 namespace {
-constexpr unsigned kRepeatableSeed = 20260101;
+constexpr unsigned kRepeatableAdSeed = 20260101;
 }  // namespace
 
 AdNetwork::AdNetwork(const AdSimulation& simulation)
     : simulation_(simulation),
       start_(std::chrono::steady_clock::now()),
       // A repeatable run (a replay, the monkey) draws the same fills and latencies every time.
-      random_(simulation.seed ? simulation.seed : Time::repeatable() ? kRepeatableSeed : std::random_device{}()) {
+      random_(simulation.seed ? simulation.seed : Time::repeatable() ? kRepeatableAdSeed : std::random_device{}()) {
     rewarded_ = std::shared_ptr<RewardBasedVideoAd>(new RewardBasedVideoAd());
 #ifndef __EMSCRIPTEN__
     worker_ = std::thread([this] { WorkerLoop(); });

@@ -10,7 +10,7 @@ namespace {
 
 using J = AnimationJson;
 
-std::string At(const std::string& where, const char* list, size_t i) {
+std::string ListItemAt(const std::string& where, const char* list, size_t i) {
     return where + ": " + list + "[" + std::to_string(i) + "]";
 }
 
@@ -109,22 +109,22 @@ AnimatorController AnimatorController::FromJson(const json& j, const std::string
     if (j.contains("parameters")) {
         const json& params = J::Array(j["parameters"], where + ": parameters");
         for (size_t i = 0; i < params.size(); ++i) {
-            Parameter p = ReadParameter(params[i], At(where, "parameters", i));
-            if (c.FindParameter(p.name) >= 0) J::Fail(At(where, "parameters", i), "parameter '" + p.name + "' repeats");
+            Parameter p = ReadParameter(params[i], ListItemAt(where, "parameters", i));
+            if (c.FindParameter(p.name) >= 0) J::Fail(ListItemAt(where, "parameters", i), "parameter '" + p.name + "' repeats");
             c.parameters.push_back(std::move(p));
         }
     }
     const json& states = J::Array(J::Member(j, "states", where), where + ": states");
     if (states.empty()) J::Fail(where + ": states", "a controller needs at least one state");
     for (size_t i = 0; i < states.size(); ++i) {
-        State s = ReadState(states[i], At(where, "states", i));
-        if (c.FindState(s.name) >= 0) J::Fail(At(where, "states", i), "state '" + s.name + "' repeats");
+        State s = ReadState(states[i], ListItemAt(where, "states", i));
+        if (c.FindState(s.name) >= 0) J::Fail(ListItemAt(where, "states", i), "state '" + s.name + "' repeats");
         c.states.push_back(std::move(s));
     }
     if (j.contains("defaultState")) c.defaultState = StateIndex(c, j["defaultState"], where + ": defaultState");
     if (j.contains("transitions")) {
         const json& list = J::Array(j["transitions"], where + ": transitions");
-        for (size_t i = 0; i < list.size(); ++i) c.transitions.push_back(ReadTransition(c, list[i], At(where, "transitions", i)));
+        for (size_t i = 0; i < list.size(); ++i) c.transitions.push_back(ReadTransition(c, list[i], ListItemAt(where, "transitions", i)));
     }
     return c;
 }

@@ -16,7 +16,7 @@ std::uint32_t U16(std::string_view b, std::size_t at) {
 
 std::uint32_t U32(std::string_view b, std::size_t at) { return U16(b, at) | U16(b, at + 2) << 16; }
 
-struct Format {
+struct WavFormat {
     std::uint32_t channels = 0;
     std::uint32_t rate = 0;
     std::uint32_t bits = 0;
@@ -24,7 +24,7 @@ struct Format {
 };
 
 // Checks a fmt chunk's body; returns a complaint, or empty when it is usable.
-std::string ReadFormat(std::string_view body, Format& format) {
+std::string ReadFormat(std::string_view body, WavFormat& format) {
     if (body.size() < 16) {
         return "fmt chunk too short";
     }
@@ -56,7 +56,7 @@ std::string ReadFormat(std::string_view body, Format& format) {
     return {};
 }
 
-std::vector<float> DecodeSamples(std::string_view data, const Format& format) {
+std::vector<float> DecodeSamples(std::string_view data, const WavFormat& format) {
     std::size_t bytesPerSample = format.bits / 8;
     std::size_t count = data.size() / format.blockAlign * format.channels;
     std::vector<float> samples(count);
@@ -117,7 +117,7 @@ std::optional<WavFile> WavFile::Scan(std::string_view bytes, std::size_t total, 
     if (total < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") {
         return fail("not a WAV file (no RIFF/WAVE header)");
     }
-    std::optional<Format> format;
+    std::optional<WavFormat> format;
     std::size_t at = 12;
     while (at + 8 <= total) {
         if (at + 8 > bytes.size()) return more();

@@ -20,7 +20,7 @@ bool ParseOptionFloat(const std::string& s, float& out) {
 }
 
 // "WxH", each side within what a screen can be.
-bool ParseSize(const std::string& s, int& width, int& height) {
+bool ParseWindowSize(const std::string& s, int& width, int& height) {
     const size_t x = s.find('x');
     if (x == std::string::npos) return false;
     constexpr int kMin = 320, kMax = 8192;
@@ -154,7 +154,7 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             if (!text("a file name", o.screenshot)) return std::nullopt;
         } else if (a == "--window") {
             if (!(v = value("a size such as 1280x720"))) return std::nullopt;
-            if (!ParseSize(*v, o.windowWidth, o.windowHeight)) {
+            if (!ParseWindowSize(*v, o.windowWidth, o.windowHeight)) {
                 error = "--window needs WIDTHxHEIGHT in pixels, each 320..8192, not '" + *v + "'";
                 return std::nullopt;
             }

@@ -11,7 +11,7 @@
 namespace {
 
 // A token of the file in a message: a short prefix of it, as for JSON values.
-std::string Quoted(std::string_view word) { return "'" + JsonReader::Cut(word) + "'"; }
+std::string QuotedWord(std::string_view word) { return "'" + JsonReader::Cut(word) + "'"; }
 
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
@@ -47,7 +47,7 @@ struct ObjBuild {
         float c[3];
         for (int i = 0; i < 3; ++i) {
             auto value = ParseFloat(words[i + 1]);
-            if (!value) return Quoted(words[i + 1]) + " is not a finite number";
+            if (!value) return QuotedWord(words[i + 1]) + " is not a finite number";
             c[i] = *value;
         }
         vertices.push_back({c[0], c[1], c[2]});
@@ -65,7 +65,7 @@ struct ObjBuild {
             int resolved = index < 0 ? count + index : index - 1;
             if (ec != std::errc{} || end != ref.data() + ref.size() || index == 0 ||
                 resolved < 0 || resolved >= count) {
-                return Quoted(words[i]) + " does not name a vertex defined above";
+                return QuotedWord(words[i]) + " does not name a vertex defined above";
             }
             corners.push_back(resolved);
         }

@@ -9,14 +9,14 @@
 #include "platform/physics/Frame2D.h"
 
 namespace {
-Collider2D* ColliderOf(const b2Fixture* f) {
+Collider2D* FixtureCollider(const b2Fixture* f) {
     return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
 }
 }  // namespace
 
 ContactRecorder::Pair ContactRecorder::Key(const b2Contact* contact) {
-    const Collider2D* a = ColliderOf(contact->GetFixtureA());
-    const Collider2D* b = ColliderOf(contact->GetFixtureB());
+    const Collider2D* a = FixtureCollider(contact->GetFixtureA());
+    const Collider2D* b = FixtureCollider(contact->GetFixtureB());
     return a < b ? Pair{a, b} : Pair{b, a};
 }
 
@@ -25,8 +25,8 @@ void ContactRecorder::BeginContact(b2Contact* contact) {
     b2Fixture* fa = contact->GetFixtureA();
     b2Fixture* fb = contact->GetFixtureB();
     Begin rec;
-    rec.a = ColliderOf(fa);
-    rec.b = ColliderOf(fb);
+    rec.a = FixtureCollider(fa);
+    rec.b = FixtureCollider(fb);
     rec.trigger = fa->IsSensor() || fb->IsSensor();
     rec.velocityA = FromB2(fa->GetBody()->GetLinearVelocity());
     rec.velocityB = FromB2(fb->GetBody()->GetLinearVelocity());

@@ -14,7 +14,7 @@ constexpr int kCircleSegments = 20;
 constexpr float kMovingMargin = 6;  // metres of surroundings around the moving bodies
 
 Color FromB2(const b2Color& c) { return {c.r, c.g, c.b, c.a}; }
-b2Color ToB2(Color c) { return {c.r, c.g, c.b, c.a}; }
+b2Color ToB2Color(Color c) { return {c.r, c.g, c.b, c.a}; }
 
 Color ColourOf(const b2Fixture& f) {
     const b2Body& b = *f.GetBody();
@@ -78,7 +78,7 @@ void PhysicsDebugDraw::DrawWorld() {
     for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
         const b2Transform& xf = b->GetTransform();
         for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-            const b2Color c = ToB2(ColourOf(*f));
+            const b2Color c = ToB2Color(ColourOf(*f));
             const b2Shape* shape = f->GetShape();
             if (shape->GetType() == b2Shape::e_circle) {
                 const auto* circle = static_cast<const b2CircleShape*>(shape);

@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view kBuiltin = "builtin:";
 
 // Built-in shapes by name, files by where they were found.
-std::map<std::string, std::shared_ptr<Mesh>>& Cache() {
+std::map<std::string, std::shared_ptr<Mesh>>& MeshCache() {
     static auto* cache = new std::map<std::string, std::shared_ptr<Mesh>>();
     return *cache;
 }
@@ -131,7 +131,7 @@ std::shared_ptr<Mesh> MeshAssets::Cylinder(int segments) {
 
 std::shared_ptr<Mesh> MeshAssets::Load(std::string_view name, std::string& error) {
     const std::string key = IsBuiltin(name) ? std::string(name) : ResourceKey(name);
-    if (auto it = Cache().find(key); it != Cache().end()) return it->second;
+    if (auto it = MeshCache().find(key); it != MeshCache().end()) return it->second;
     std::shared_ptr<Mesh> mesh;
     if (IsBuiltin(name)) {
         mesh = Builtin(name.substr(kBuiltin.size()));
@@ -140,7 +140,7 @@ std::shared_ptr<Mesh> MeshAssets::Load(std::string_view name, std::string& error
         mesh = FromFile(name, error);
     }
     if (mesh) {
-        Cache().emplace(key, mesh);
+        MeshCache().emplace(key, mesh);
         Names()[mesh.get()] = std::string(name);
     }
     return mesh;

@@ -13,7 +13,7 @@ namespace {
 // An entry: a 44-byte header, little-endian, then the pixels.
 //   0 "HRPX"   4 format version   8 width   12 height   (u32 each)
 //   16 SVG length (u64)   24 SVG hash (u64)   32 encoding (u32)   36 pixel bytes that follow (u64)
-constexpr std::string_view kMagic = "HRPX";
+constexpr std::string_view kEntryMagic = "HRPX";
 constexpr std::uint32_t kFormatVersion = 1;
 constexpr std::size_t kHeaderBytes = 44;
 constexpr std::string_view kEntrySuffix = ".rgba";
@@ -128,7 +128,7 @@ std::optional<std::vector<std::uint8_t>> PictureCache::ReadEntry(const std::file
         return std::nullopt;
     };
     if (static_cast<std::size_t>(in.gcount()) < kHeaderBytes) return fail("is shorter than its header");
-    if (std::string_view(head).substr(0, kMagic.size()) != kMagic) return fail("is not a picture cache entry");
+    if (std::string_view(head).substr(0, kEntryMagic.size()) != kEntryMagic) return fail("is not a picture cache entry");
     const EntryHeader header = ParseHeader(head);
     if (header.version != kFormatVersion || header.svgLength != svgBytes.size() ||
         header.svgHash != Fnv1a64(svgBytes)) {
@@ -168,7 +168,7 @@ bool PictureCache::Write(const std::filesystem::path& entry, std::string_view sv
     } else {
         body.assign(pixels.begin(), pixels.end());
     }
-    std::string head(kMagic);
+    std::string head(kEntryMagic);
     PutLe(head, kFormatVersion, 4);
     PutLe(head, static_cast<std::uint32_t>(width), 4);
     PutLe(head, static_cast<std::uint32_t>(height), 4);

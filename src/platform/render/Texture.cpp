@@ -16,7 +16,7 @@
 #include "platform/scene/Resources.h"
 
 namespace {
-std::map<std::string, std::shared_ptr<Texture>, std::less<>>& Cache() {
+std::map<std::string, std::shared_ptr<Texture>, std::less<>>& TextureCache() {
     static auto* cache = new std::map<std::string, std::shared_ptr<Texture>, std::less<>>();
     return *cache;
 }
@@ -225,7 +225,7 @@ std::optional<std::pair<int, int>> Texture::StatedSize(const std::filesystem::pa
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file, std::string& error) {
     const std::string key = file.lexically_normal().string();
-    if (auto it = Cache().find(key); it != Cache().end()) return it->second;
+    if (auto it = TextureCache().find(key); it != TextureCache().end()) return it->second;
     // Decoding is bounded by what the file says before it is decoded: a 118-byte
     // SVG or a small PNG may state a picture of gigabytes.
     std::string problem;
@@ -253,7 +253,7 @@ std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file, st
         }
     }
     texture->file_ = key;
-    Cache().emplace(key, texture);
+    TextureCache().emplace(key, texture);
     return texture;
 }
 

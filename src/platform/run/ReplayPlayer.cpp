@@ -7,7 +7,7 @@
 #include "platform/render/Screen.h"
 
 namespace {
-Vector2 ToScreen(Vector2 replayPixels) {
+Vector2 ReplayToScreen(Vector2 replayPixels) {
     return {replayPixels.x * static_cast<float>(Screen::width()) / Replay::kScreenWidth,
             replayPixels.y * static_cast<float>(Screen::height()) / Replay::kScreenHeight};
 }
@@ -47,7 +47,7 @@ void ReplayPlayer::Feed(const ReplayEvent& e) {
             break;
         case ReplayEvent::Kind::Wheel: Input::Scroll({0, e.notches}); break;
         case ReplayEvent::Kind::Pointer:
-            Input::MovePointer(ToScreen(e.position));
+            Input::MovePointer(ReplayToScreen(e.position));
             if (e.pointer == ReplayEvent::PointerAction::Down) Input::PressPointer(0);
             if (e.pointer == ReplayEvent::PointerAction::Up) Input::ReleasePointer(0);
             break;

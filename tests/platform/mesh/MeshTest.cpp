@@ -4,15 +4,10 @@
 
 #include <cmath>
 
+#include "TestSupport.h"
 #include "platform/core/Log.h"
 
 namespace {
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-6f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 TEST(Bounds, GrowsToHoldPointsAndCountsItsSurfaceAsInside) {
     Bounds b({1, 1, 1}, {2, 4, 0});

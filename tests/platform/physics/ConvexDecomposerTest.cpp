@@ -8,7 +8,7 @@
 namespace {
 using Polygon = ConvexDecomposer::Polygon;
 
-float Area(const Polygon& p) {
+float SignedArea(const Polygon& p) {
     float a = 0;
     for (size_t i = 0; i < p.size(); ++i) a += p[i].x * p[(i + 1) % p.size()].y - p[(i + 1) % p.size()].x * p[i].y;
     return a / 2;
@@ -64,9 +64,9 @@ TEST(ConvexDecomposer, PartsAreConvexSmallEnoughAndCoverTheOutline) {
             EXPECT_GE(part.size(), 3u);
             EXPECT_LE(part.size(), 8u);
             EXPECT_TRUE(ConvexCcw(part));
-            total += Area(part);
+            total += SignedArea(part);
         }
-        EXPECT_NEAR(total, std::fabs(Area(o.points)), 1e-4f);
+        EXPECT_NEAR(total, std::fabs(SignedArea(o.points)), 1e-4f);
     }
 }
 

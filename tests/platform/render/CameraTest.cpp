@@ -6,12 +6,6 @@
 #include "platform/render/Screen.h"
 
 namespace {
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance, const std::string& what) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
-    EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
-}
-
 class CameraTest : public EngineTest {
 protected:
     void SetUp() override {

@@ -17,7 +17,7 @@ std::string Scene(const std::string& objects) {
     return std::string(R"({"objects": [)") + kCamera + (objects.empty() ? "" : ",") + objects + "]}";
 }
 
-std::string Box(const char* name, Vector3 at, float size, const char* material, const char* mesh = "builtin:cube") {
+std::string BoxObject(const char* name, Vector3 at, float size, const char* material, const char* mesh = "builtin:cube") {
     char buf[512];
     std::snprintf(buf, sizeof buf,
                   R"({"name": "%s", "position": [%g, %g, %g], "scale": [%g, %g, %g], "components": [
@@ -39,8 +39,8 @@ protected:
 };
 
 TEST_F(GlDrawTest, NearerBoxHidesTheFartherOneWhicheverIsListedFirst) {
-    const std::string nearRed = Box("Near", {0, 0, -2}, 2, "M/Red");
-    const std::string farBlue = Box("Far", {0, 0, 3}, 5, "M/Blue");
+    const std::string nearRed = BoxObject("Near", {0, 0, -2}, 2, "M/Red");
+    const std::string farBlue = BoxObject("Far", {0, 0, 3}, 5, "M/Blue");
     for (const std::string& objects : {nearRed + "," + farBlue, farBlue + "," + nearRed}) {
         LoadScene(Scene(objects));
         const PixelBuffer image = Draw();
@@ -51,7 +51,7 @@ TEST_F(GlDrawTest, NearerBoxHidesTheFartherOneWhicheverIsListedFirst) {
 }
 
 TEST_F(GlDrawTest, LitFacesAreShadedByTheLight) {
-    LoadScene(Scene(Box("Crate", {0, 0, 0}, 3, "M/White")));
+    LoadScene(Scene(BoxObject("Crate", {0, 0, 0}, 3, "M/White")));
     const PixelBuffer image = Draw();
     const Color front = Around(image, {0, 0, -1.5f});
     EXPECT_GT(front.r, 0.75f);
@@ -61,7 +61,7 @@ TEST_F(GlDrawTest, LitFacesAreShadedByTheLight) {
 
 TEST_F(GlDrawTest, TransparentMaterialBlendsOverWhatIsBehindIt) {
     // Listed first and nearer, the glass must still be drawn after the opaque wall.
-    LoadScene(Scene(Box("Glass", {0, 0, -3}, 2, "M/HalfRed", "builtin:quad") + "," + Box("Wall", {0, 0, 2}, 6, "M/Blue")));
+    LoadScene(Scene(BoxObject("Glass", {0, 0, -3}, 2, "M/HalfRed", "builtin:quad") + "," + BoxObject("Wall", {0, 0, 2}, 6, "M/Blue")));
     const PixelBuffer image = Draw();
     ExpectColor(Around(image, {0, 0, -3}), {0.5f, 0, 0.5f}, 0.03f, "half red over blue");
     ExpectColor(Around(image, {2.2f, 2.2f, 0}), {0, 0, 1}, 0.02f, "wall alone");
@@ -70,7 +70,7 @@ TEST_F(GlDrawTest, TransparentMaterialBlendsOverWhatIsBehindIt) {
 TEST_F(GlDrawTest, SpriteBlendsByItsAlpha) {
     WriteResource("P/Half.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200">
         <rect width="200" height="200" fill="#ff0000" fill-opacity="0.5"/></svg>)");
-    LoadScene(Scene(Box("Wall", {0, 0, 5}, 6, "M/Blue") +
+    LoadScene(Scene(BoxObject("Wall", {0, 0, 5}, 6, "M/Blue") +
                     R"(, {"name": "Sign", "components": [{"type": "SpriteRenderer", "sprite": "P/Half"}]})"));
     const PixelBuffer image = Draw();
     ExpectColor(Around(image, {0, 0, 0}), {0.5f, 0, 0.5f}, 0.03f, "half red sprite over blue");
@@ -79,7 +79,7 @@ TEST_F(GlDrawTest, SpriteBlendsByItsAlpha) {
 }
 
 TEST_F(GlDrawTest, OverlayDrawsOverTheWorldCutToItsClip) {
-    LoadScene(Scene(Box("Wall", {0, 0, 2}, 10, "M/Blue")));
+    LoadScene(Scene(BoxObject("Wall", {0, 0, 2}, 10, "M/Blue")));
     Renderer& r = RenderSystem::Get()->renderer();
     Quad panel;
     panel.min = {20, 20};
@@ -128,7 +128,7 @@ TEST_F(GlDrawTest, TextShowsItsGlyphs) {
 }
 
 TEST_F(GlDrawTest, ChangedMeshIsUploadedAgain) {
-    LoadScene(Scene(Box("Piece", {-3, 0, 0}, 1, "M/Red")));
+    LoadScene(Scene(BoxObject("Piece", {-3, 0, 0}, 1, "M/Red")));
     PixelBuffer image = Draw();
     ExpectColor(Around(image, {-3, 0, 0}), {1, 0, 0}, 0.02f, "before");
     Frames(1);

@@ -25,12 +25,6 @@ protected:
     Vector3 CameraPosition() { return CameraTransform()->position(); }
 };
 
-void ExpectNear(Vector3 a, Vector3 b, float tolerance) {
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
-
 TEST_F(VirtualCameraTest, TheLiveOneIsTheMostRecentlyEnabledAmongTheHighestPriority) {
     Load(kLevelViews);
     VirtualCamera* game = View("CM vcam Game");
