@@ -207,7 +207,6 @@ void GlRenderer::DrawMesh(const MeshDraw& draw, bool transparent) {
     }
     glBindVertexArray(b->vao);
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(offset));
-    glBindVertexArray(0);
     ++current_.drawCalls;
     ++current_.meshes;
 }

@@ -52,21 +52,54 @@ Shader::~Shader() {
 }
 
 GLint Shader::Location(const char* name) {
+    for (const auto& [seen, at] : seen_) {
+        if (seen == name) return at;
+    }
     auto it = locations_.find(name);
-    if (it != locations_.end()) return it->second;
-    const GLint at = glGetUniformLocation(program_, name);
+    const GLint at = it != locations_.end() ? it->second : glGetUniformLocation(program_, name);
     locations_.emplace(name, at);
+    if (seen_.size() < 32) seen_.emplace_back(name, at);
     return at;
 }
 
-void Shader::Set(const char* name, const Matrix4x4& m) { glUniformMatrix4fv(Location(name), 1, GL_FALSE, m.m.data()); }
-void Shader::Set(const char* name, const Color& c) { glUniform4f(Location(name), c.r, c.g, c.b, c.a); }
-void Shader::Set(const char* name, Vector3 v) { glUniform3f(Location(name), v.x, v.y, v.z); }
-void Shader::Set(const char* name, int v) { glUniform1i(Location(name), v); }
+bool Shader::Changes(GLint at, const std::array<float, 4>& value) {
+    if (at < 0) return false;  // not in the program (compiled away)
+    if (static_cast<size_t>(at) >= small_.size()) small_.resize(static_cast<size_t>(at) + 1);
+    auto& last = small_[static_cast<size_t>(at)];
+    if (last == value) return false;
+    last = value;
+    return true;
+}
+
+void Shader::Set(const char* name, const Matrix4x4& m) {
+    const GLint at = Location(name);
+    if (at < 0) return;
+    if (static_cast<size_t>(at) >= matrices_.size()) matrices_.resize(static_cast<size_t>(at) + 1);
+    if (matrices_[static_cast<size_t>(at)] == m) return;
+    matrices_[static_cast<size_t>(at)] = m;
+    glUniformMatrix4fv(at, 1, GL_FALSE, m.m.data());
+}
+
+void Shader::Set(const char* name, const Color& c) {
+    const GLint at = Location(name);
+    if (Changes(at, {c.r, c.g, c.b, c.a})) glUniform4f(at, c.r, c.g, c.b, c.a);
+}
+
+void Shader::Set(const char* name, Vector3 v) {
+    const GLint at = Location(name);
+    if (Changes(at, {v.x, v.y, v.z, 0})) glUniform3f(at, v.x, v.y, v.z);
+}
+
+void Shader::Set(const char* name, int v) {
+    const GLint at = Location(name);
+    if (Changes(at, {static_cast<float>(v), 0, 0, 0})) glUniform1i(at, v);
+}
 
 void Shader::Set(const char* name, std::span<const Matrix4x4> ms) {
     static_assert(sizeof(Matrix4x4) == 16 * sizeof(float), "matrices are sent as they lie in memory");
-    glUniformMatrix4fv(Location(name), static_cast<GLsizei>(ms.size()), GL_FALSE, ms.empty() ? nullptr : ms[0].m.data());
+    const GLint at = Location(name);
+    if (at >= 0 && static_cast<size_t>(at) < matrices_.size()) matrices_[static_cast<size_t>(at)].reset();
+    glUniformMatrix4fv(at, static_cast<GLsizei>(ms.size()), GL_FALSE, ms.empty() ? nullptr : ms[0].m.data());
 }
 
 void Shader::SetNormalMatrix(const char* name, const Matrix4x4& m) { SetNormalMatrices(name, std::span(&m, 1)); }

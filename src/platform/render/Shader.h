@@ -1,11 +1,16 @@
 #pragma once
 // A linked GLSL program. Needs a current OpenGL context for its whole life.
+// A program keeps its uniforms' values, so setting a matrix, colour, vector or
+// int to the value it already holds sends nothing to the driver.
 #include "platform/render/GlApi.h"
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/math/Color.h"
 #include "platform/math/Matrix4x4.h"
@@ -34,7 +39,13 @@ public:
 private:
     Shader() = default;
     GLint Location(const char* name);
+    // False when the uniform at `at` already holds `value` (and nothing needs sending).
+    bool Changes(GLint at, const std::array<float, 4>& value);
 
     GLuint program_ = 0;
     std::unordered_map<std::string, GLint> locations_;
+    // Names as the renderer passes them (its string constants), so a lookup rarely hashes.
+    std::vector<std::pair<const char*, GLint>> seen_;
+    std::vector<std::optional<std::array<float, 4>>> small_;  // by location: the last colour, vector or int sent
+    std::vector<std::optional<Matrix4x4>> matrices_;          // by location: the last single matrix sent
 };
