@@ -4,7 +4,8 @@
 // the buffers swapped every frame. Only the frames of play count: the first
 // kFramesOfPlay from the level's start (a software GL draws a frame in
 // milliseconds, and a whole replay takes minutes). "/unmerged" plays the same replay with
-// the static scenery drawn mesh by mesh, as a picture of what merging saves
+// every mesh drawn by itself (no scenery merged, no run of one material drawn
+// as one), as a picture of what merging saves
 // ("drawCalls" and "uploads", of meshes and pictures, are per frame of play).
 // Against them, the floor of any windowed frame on this machine: the same
 // window cleared, one triangle drawn, the buffers swapped.
@@ -75,7 +76,7 @@ Windowed PlayInWindow(const std::string& quest, const std::string& replay, bool 
     PlayerPrefs::Reset();  // nothing is stored: the store is not opened
     RunLoop loop(*options, WindowOptions());
     if (!RenderSystem::Get()) throw std::runtime_error("no OpenGL window on this machine");
-    RenderSystem::Get()->SetMergesScenery(mergeScenery);
+    RenderSystem::Get()->SetMergesMeshes(mergeScenery);
     Windowed played;
     played.realWindow = OnDisplay();
     for (bool more = true; more && played.frames < kFramesOfPlay;) {

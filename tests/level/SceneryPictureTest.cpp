@@ -79,7 +79,7 @@ TEST(SceneryPicture, MergedSceneryDrawsEveryLevelAndTheMenuPixelForPixel) {
         RenderSystem& system = *RenderSystem::Get();
         const PixelBuffer together = DrawWorldNow(system);
         merged += system.scenery().batchCount() > 0;
-        system.SetMergesScenery(false);
+        system.SetMergesMeshes(false);
         const PixelBuffer alone = DrawWorldNow(system);
         ASSERT_GT(together.width, 0) << moment.name;
         EXPECT_EQ(DifferingPixels(together, alone), 0u) << moment.name << ": pixels merged scenery draws otherwise";

@@ -21,7 +21,8 @@ void NullRenderer::Record(Call call) {
 void NullRenderer::DrawMesh(const MeshDraw& draw, bool transparent) {
     ++current_.meshes;
     ++current_.drawCalls;
-    Record({Kind::Mesh, draw.material ? draw.material->name() : std::string(), transparent, 1});
+    const int parts = draw.parts ? static_cast<int>(draw.parts->models.size()) : 1;
+    Record({Kind::Mesh, draw.material ? draw.material->name() : std::string(), transparent, parts});
 }
 
 NullRenderer::Call NullRenderer::QuadsCall(Kind kind, const Matrix4x4& model, std::span<const Quad> quads) {

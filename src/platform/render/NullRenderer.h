@@ -15,7 +15,7 @@ public:
         Kind kind;
         std::string name;      // material name, texture name or text
         bool transparent = false;
-        int count = 1;         // quads in the call
+        int count = 1;         // quads in the call, or the parts of a mesh (MeshParts)
         Vector3 centre;        // quads: the mean of their centres, in the world (pixels for the overlay)
         float alpha = 1;       // quads: the mean alpha of their colours
     };

@@ -4,6 +4,7 @@
 
 #include "platform/mesh/Mesh.h"
 #include "platform/render/Material.h"
+#include "platform/render/MeshRuns.h"
 
 void RenderQueue::AddMesh(MeshDraw draw) {
     if (!draw.mesh) return;
@@ -22,8 +23,15 @@ void RenderQueue::AddQuads(const Matrix4x4& model, std::span<const Quad> quads, 
     blended_.push_back({view_.Depth(centre), false, groups_.size() - 1});
 }
 
-void RenderQueue::DrawTo(Renderer& renderer) {
-    for (size_t i : opaque_) renderer.DrawMesh(meshes_[i], false);
+void RenderQueue::DrawTo(Renderer& renderer, MeshRuns* runs) {
+    if (runs) {
+        std::vector<const MeshDraw*> opaque;
+        opaque.reserve(opaque_.size());
+        for (size_t i : opaque_) opaque.push_back(&meshes_[i]);
+        runs->Draw(opaque, renderer);
+    } else {
+        for (size_t i : opaque_) renderer.DrawMesh(meshes_[i], false);
+    }
     // Far first; equal depths keep the order they were handed in (hierarchy order).
     std::stable_sort(blended_.begin(), blended_.end(),
                      [](const Blended& a, const Blended& b) { return a.depth > b.depth; });

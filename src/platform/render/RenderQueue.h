@@ -9,6 +9,8 @@
 #include "platform/render/CameraView.h"
 #include "platform/render/Renderer.h"
 
+class MeshRuns;
+
 class RenderQueue {
 public:
     explicit RenderQueue(const CameraView& view) : view_(view) {}
@@ -18,7 +20,8 @@ public:
     // Quads in the model's local plane; `centre` (world) decides their place in the far-to-near order.
     void AddQuads(const Matrix4x4& model, std::span<const Quad> quads, Vector3 centre);
 
-    void DrawTo(Renderer& renderer);
+    // With `runs`, consecutive opaque draws of one material go as one (MeshRuns).
+    void DrawTo(Renderer& renderer, MeshRuns* runs = nullptr);
 
 private:
     struct Blended {

@@ -47,15 +47,16 @@ void RenderSystem::Render() {
     renderer_->SetCamera(view);
     RenderQueue queue(view);
     const std::vector<Drawable*> drawables = GameObject::FindObjectsOfType<Drawable>();
-    if (mergesScenery_) scenery_.Update(drawables);
+    if (mergesMeshes_) scenery_.Update(drawables);
     for (size_t i = 0; i < drawables.size(); ++i) {
         if (!scenery_.Submit(i, queue)) drawables[i]->Submit(queue);
     }
-    queue.DrawTo(*renderer_);
+    queue.DrawTo(*renderer_, mergesMeshes_ ? &runs_ : nullptr);
+    runs_.Sweep();
 }
 
-void RenderSystem::SetMergesScenery(bool merges) {
-    mergesScenery_ = merges;
+void RenderSystem::SetMergesMeshes(bool merges) {
+    mergesMeshes_ = merges;
     if (!merges) scenery_.Clear();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Draws each frame: the main camera's view of every Drawable (opaque meshes,
 // then blended things far to near; static scenery merged per material, see
-// StaticBatches), then whatever the overlay calls (UI)
+// StaticBatches, and runs of one material drawn as one, see MeshRuns), then whatever the overlay calls (UI)
 // queued during the frame, at the end of the frame. Added to the engine at
 // start-up when there is a window; tests add one with a NullRenderer.
 #include <memory>
@@ -9,6 +9,7 @@
 
 #include "platform/core/EngineSystem.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/MeshRuns.h"
 #include "platform/render/StaticBatches.h"
 
 class Engine;
@@ -27,9 +28,10 @@ public:
     // The engine's render system, or null (headless runs).
     static RenderSystem* Get();
     Renderer& renderer() { return *renderer_; }
-    // Static scenery is merged per material (on unless turned off); off, every
-    // mesh is drawn by itself, as a picture to compare with.
-    void SetMergesScenery(bool merges);
+    // Static scenery is merged per material, and consecutive opaque draws of
+    // one material go as one (MeshRuns): on unless turned off; off, every mesh
+    // is drawn by itself, as a picture to compare with.
+    void SetMergesMeshes(bool merges);
     const StaticBatches& scenery() const { return scenery_; }
 
     void Render() override;
@@ -41,5 +43,6 @@ public:
 private:
     std::unique_ptr<Renderer> renderer_;
     StaticBatches scenery_;
-    bool mergesScenery_ = true;
+    MeshRuns runs_;
+    bool mergesMeshes_ = true;
 };

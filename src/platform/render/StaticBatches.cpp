@@ -11,6 +11,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRuns.h"
 #include "platform/render/RenderQueue.h"
 #include "platform/scene/ProjectSettings.h"
 
@@ -143,17 +144,12 @@ void StaticBatches::Merge(Batch& b) const {
     }
     std::vector<CombineInstance> entries;
     auto parts = std::make_shared<MeshParts>();
-    int vertices = 0;
     for (const Member& m : b.members) {
         const MeshRenderer& r = *m.renderer;
-        const auto& mesh = r.GetComponent<MeshFilter>()->sharedMesh;
-        entries.push_back({mesh, m.slot, Matrix4x4::identity()});
-        parts->firstVertex.push_back(vertices);
+        entries.push_back({r.GetComponent<MeshFilter>()->sharedMesh, m.slot, Matrix4x4::identity()});
         parts->models.push_back(r.transform()->localToWorldMatrix());
-        vertices += mesh->vertexCount();
     }
-    b.merged = std::make_shared<Mesh>();
-    b.merged->CombineMeshes(entries, true);
+    b.merged = MeshRuns::MergeParts(entries, parts->firstVertex);
     b.parts = std::move(parts);
 }
 

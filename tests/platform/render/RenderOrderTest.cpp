@@ -35,7 +35,7 @@ protected:
                       R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="#ff0"/></svg>)");
         LoadScene(kYard);
         // The order of single draws: merged scenery keeps it too, and has tests of its own.
-        RenderSystem::Get()->SetMergesScenery(false);
+        RenderSystem::Get()->SetMergesMeshes(false);
     }
     std::vector<std::string> Names() const {
         std::vector<std::string> out;

@@ -16,14 +16,14 @@ std::string Post(const char* name, float x, const char* material = "Mats/Wood") 
 }
 
 // Three wooden posts and a lamp that stay put, a cart whose body moves its
-// plank, and a wooden post on a kinematic platform.
+// plank, and a crate on a kinematic lift; no two neighbours share a material.
 std::string Farmyard() {
     return R"({"objects": [{"name": "Camera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},)" +
            Post("PostA", -3) + "," + Post("Lamp", -2, "Mats/Red") + "," + Post("PostB", -1) + "," +
            R"({"name": "Cart", "components": [{"type": "Rigidbody2D", "gravityScale": 0}], "children": [)" +
-           Post("Plank", 0) + "]}," +
+           Post("Plank", 0, "Mats/Blue") + "]}," +
            R"({"name": "Lift", "components": [{"type": "Rigidbody2D", "bodyType": "Kinematic"}], "children": [)" +
-           Post("Crate", 4) + "]}," + Post("PostC", 2) + "]}";
+           Post("Crate", 4, "Mats/Green") + "]}," + Post("PostC", 2) + "]}";
 }
 
 class StaticBatchesTest : public RenderTest {
@@ -32,6 +32,8 @@ protected:
         RenderTest::SetUp();
         WriteResource("Mats/Wood.mat", R"({"_Color": "#c98e4e"})");
         WriteResource("Mats/Red.mat", R"({"_Color": "#d7402f"})");
+        WriteResource("Mats/Blue.mat", R"({"_Color": "#3f8fc9"})");
+        WriteResource("Mats/Green.mat", R"({"_Color": "#3daa4a"})");
         LoadScene(Farmyard());
     }
     std::vector<std::string> Names() const {
@@ -46,13 +48,13 @@ TEST_F(StaticBatchesTest, PostsThatStayPutAreOneDrawWhereTheFirstStoodAndWhatMov
     Frames(1);
     // PostA, PostB and PostC in one call at PostA's place; the lamp has its material to itself;
     // the cart's plank and the crate on the lift ride bodies.
-    EXPECT_THAT(Names(), ::testing::ElementsAre("Mats/Wood", "Mats/Red", "Mats/Wood", "Mats/Wood"));
+    EXPECT_THAT(Names(), ::testing::ElementsAre("Mats/Wood", "Mats/Red", "Mats/Blue", "Mats/Green"));
     EXPECT_EQ(Scenery().batchCount(), 1);
     EXPECT_EQ(Scenery().memberCount(), 3);
 
-    RenderSystem::Get()->SetMergesScenery(false);
+    RenderSystem::Get()->SetMergesMeshes(false);
     Frames(1);
-    EXPECT_THAT(Names(), ::testing::ElementsAre("Mats/Wood", "Mats/Red", "Mats/Wood", "Mats/Wood", "Mats/Wood", "Mats/Wood"))
+    EXPECT_THAT(Names(), ::testing::ElementsAre("Mats/Wood", "Mats/Red", "Mats/Wood", "Mats/Blue", "Mats/Green", "Mats/Wood"))
         << "turned off, every mesh draws itself";
     EXPECT_EQ(Scenery().batchCount(), 0);
 }
@@ -106,6 +108,7 @@ TEST_F(StaticBatchesTest, ABodyLessParentThatScriptsMoveTakesItsChildrenOutOfThe
     rail->transform()->SetPosition({0, 2, 0});
     Frames(1);
     EXPECT_EQ(Scenery().memberCount(), 0) << "PostA and PostB moved with the rail, PostC is left alone";
-    EXPECT_THAT(Names(), ::testing::ElementsAre("Mats/Red", "Mats/Wood", "Mats/Wood", "Mats/Wood", "Mats/Wood", "Mats/Wood"));
+    // PostC, PostA and PostB now follow each other: a run of one material, drawn as one.
+    EXPECT_THAT(Names(), ::testing::ElementsAre("Mats/Red", "Mats/Blue", "Mats/Green", "Mats/Wood"));
 }
 }  // namespace
