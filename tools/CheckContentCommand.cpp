@@ -5,13 +5,16 @@
 // the text table lacks, a listed quest without a scene, a piece outside every
 // stretch, a piece the tractor cannot reach from where it starts, restarts or
 // is stopped by a hint, a backdrop picture that ends inside the driving view on
-// a 20:9 phone or under its top on a 4:3 tablet. One line per problem, naming
+// a 20:9 phone or under its top on a 4:3 tablet, a hill layer with a gap or an
+// end inside the driving or building view on a 20:9 phone. One line per problem, naming
 // the file and the object path.
 // Exit 1 when there is any, 0 when the content is clean, 2 for bad usage.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -223,6 +226,7 @@ private:
         CheckPieces(name, all, gm, zone);
         CheckReach(name, all, gm, checkpoints);
         CheckBackdrops(name, all, gm);
+        CheckHillLayers(name, all, gm);
     }
 
     void CheckVehicle(const std::string& name, const std::vector<GameObject*>& all, const GameManager* gm) {
@@ -339,6 +343,17 @@ private:
         }
     }
 
+    // The level camera's controller when it and every part that the view checks measure
+    // are there, else null: each missing part is reported by the other checks.
+    static const CameraControllerTrack* ViewedTrack(const std::vector<GameObject*>& all, const GameManager* gm) {
+        const std::vector<CameraControllerTrack*> tracks = ComponentsOf<CameraControllerTrack>(all);
+        const CameraControllerTrack* track = tracks.empty() ? nullptr : tracks.front();
+        const VirtualCamera* view = track ? track->_vmGame.get() : nullptr;
+        const bool whole =
+            gm && gm->startPoint && gm->endPoint && view && view->Follow && track->GetComponent<Camera>();
+        return whole ? track : nullptr;
+    }
+
     // A backdrop (an object named "Backdrop" drawing a picture) brings its own sky, so past
     // its edge the camera's plain clear colour would show as a strip. The driving view is
     // the farthest from it, so the widest: it must fill that view on the widest phones
@@ -346,12 +361,10 @@ private:
     // tractor's start to the right limit past the goal, and up to its top on a 4:3
     // tablet, where a camera with minAspect shows more above. Below, the ground hides it.
     void CheckBackdrops(const std::string& name, const std::vector<GameObject*>& all, const GameManager* gm) {
-        const std::vector<CameraControllerTrack*> tracks = ComponentsOf<CameraControllerTrack>(all);
-        const CameraControllerTrack* track = tracks.empty() ? nullptr : tracks.front();
-        const Camera* camera = track ? track->GetComponent<Camera>() : nullptr;
-        const VirtualCamera* view = track ? track->_vmGame.get() : nullptr;
-        // Each missing part is reported by the other checks.
-        if (!gm || !gm->startPoint || !gm->endPoint || !camera || !view || !view->Follow) return;
+        const CameraControllerTrack* track = ViewedTrack(all, gm);
+        if (!track) return;
+        const Camera* camera = track->GetComponent<Camera>();
+        const VirtualCamera* view = track->_vmGame.get();
         constexpr float kWidest = 20.f / 9, kTablet = 4.f / 3;
         const Vector3 eye = view->Follow->position() + view->followOffset;
         const float left = std::min(gm->startPoint->position().x - track->cameraOffsetLimitXLeft, eye.x);
@@ -383,6 +396,86 @@ private:
             }
             if (y1 < high + halfHeight) shortOf("top", y1, high + halfHeight, "on a 4:3 screen");
         }
+    }
+
+    struct ViewReach {
+        float left, right, eyeZ;  // the view's x from left to right, its eye's depth
+    };
+    struct HillTile {
+        float x0, x1;
+        const GameObject* obj;
+    };
+
+    // A hill layer is a row of tiles of one picture at one depth ("Backgrounds/Layers/Hills*",
+    // its stretched Base aside): through a gap or past an end of the row the sky would
+    // show under the hill line. The row must run unbroken across every place a view
+    // reaches on the widest phones (20:9): the driving view along the camera's way, and the
+    // building view, when the level has one, at the scene's distance (the farthest it
+    // goes) between its left and right limits.
+    void CheckHillLayers(const std::string& name, const std::vector<GameObject*>& all, const GameManager* gm) {
+        const CameraControllerTrack* track = ViewedTrack(all, gm);
+        if (!track) return;
+        const Camera* camera = track->GetComponent<Camera>();
+        const VirtualCamera* driving = track->_vmGame.get();
+        const float start = gm->startPoint->position().x, end = gm->endPoint->position().x;
+        const Vector3 eye = driving->Follow->position() + driving->followOffset;
+        std::vector<ViewReach> reaches{{std::min(start - track->cameraOffsetLimitXLeft, eye.x),
+                                        end + std::max(track->cameraOffsetLimitXRight, driving->followOffset.x),
+                                        eye.z}};
+        if (const VirtualCamera* building = track->_vmFree.get()) {
+            reaches.push_back({start - track->cameraOffsetLimitXLeft, end + track->cameraOffsetLimitXRight,
+                               building->transform()->position().z});
+        }
+        const float spread = std::tan(camera->fieldOfView * Mathf::Deg2Rad / 2) * 20.f / 9;
+        for (auto& [row, tiles] : HillRows(all)) {
+            float from = std::numeric_limits<float>::max(), to = std::numeric_limits<float>::lowest();
+            for (const ViewReach& reach : reaches) {
+                const float halfWidth = (row.second - reach.eyeZ) * spread;
+                from = std::min(from, reach.left - halfWidth);
+                to = std::max(to, reach.right + halfWidth);
+            }
+            CheckHillRow(name, row.first, tiles, from, to);
+        }
+    }
+
+    // The hill tiles by picture and depth, in order from the left.
+    static std::map<std::pair<std::string, float>, std::vector<HillTile>> HillRows(
+        const std::vector<GameObject*>& all) {
+        std::map<std::pair<std::string, float>, std::vector<HillTile>> rows;
+        for (const SpriteRenderer* tile : ComponentsOf<SpriteRenderer>(all)) {
+            if (!tile->sprite) continue;
+            const Sprite& picture = *tile->sprite;
+            const std::string& path = picture.name();
+            const bool base = path.size() >= 4 && path.compare(path.size() - 4, 4, "Base") == 0;
+            if (path.rfind("Backgrounds/Layers/Hills", 0) != 0 || base) continue;
+            const float width = picture.size().x / picture.pixelsPerUnit() * tile->transform()->lossyScale().x;
+            const Vector3 at = tile->transform()->position();
+            const float x0 = at.x - picture.pivot().x * width;
+            rows[{path, at.z}].push_back({x0, x0 + width, tile->gameObject()});
+        }
+        for (auto& [row, tiles] : rows) {
+            std::sort(tiles.begin(), tiles.end(), [](const HillTile& a, const HillTile& b) { return a.x0 < b.x0; });
+        }
+        return rows;
+    }
+
+    void CheckHillRow(const std::string& name, const std::string& picture, const std::vector<HillTile>& tiles,
+                      float from, float to) {
+        constexpr float kSeam = 0.01f;  // tiles laid edge to edge meet within rounding
+        const std::string needed = ": the views on a 20:9 screen reach from x=" + Number(from) + " to " + Number(to);
+        float covered = from;
+        for (const HillTile& tile : tiles) {
+            if (covered >= to) return;
+            if (tile.x0 > covered + kSeam) {
+                Report(name, tile.obj,
+                       "hill layer " + picture + " shows sky from x=" + Number(covered) + " to " +
+                           Number(std::min(tile.x0, to)) + needed);
+                return;
+            }
+            covered = std::max(covered, tile.x1);
+        }
+        if (covered < to)
+            Report(name, tiles.back().obj, "hill layer " + picture + " ends at x=" + Number(covered) + needed);
     }
 
     void CheckHints(const std::string& name, const std::string& id, const GameManager* gm, size_t checkpoints) {

@@ -177,6 +177,15 @@ TEST(CheckContentTool, ReportsEachKindOfProblemWithItsPlace) {
         // backdrop: 141 units each side on a 20:9 screen. The backdrop moved right ends at -90.
         {"backdrop", [](ContentFixture& f) { f.Root("Backdrop")["position"] = {90, 0, 100}; },
          scene + "Backdrop: backdrop's left edge at -90 shows sky past it: the driving view reaches -141"},
+        // The hill row is 20 in front of that view: 25.66 each side, so it must run unbroken from
+        // -25.66 to 95.66; its four 40-unit tiles lie from -40 to 120.
+        {"hill layer with a gap", [](ContentFixture& f) { f.Root("Hills")["children"].erase(1); },
+         scene + "Hills/2: hill layer Backgrounds/Layers/Hills shows sky from x=0 to 40: the views on a 20:9 screen "
+                 "reach from x=-25.66"},
+        {"hill layer starting inside the view", [](ContentFixture& f) { f.Root("Hills")["position"] = {20, 0, 0}; },
+         scene + "Hills/0: hill layer Backgrounds/Layers/Hills shows sky from x=-25.66"},
+        {"hill layer ending inside the view", [](ContentFixture& f) { f.Root("Hills")["position"] = {-30, 0, 0}; },
+         scene + "Hills/3: hill layer Backgrounds/Layers/Hills ends at x=90: "},
         {"unreadable scene", [](ContentFixture& f) { f.Root("Goal")["components"] = json::array({json{{"type", "NoSuchPart"}}}); },
          "Ridge.json"},
     };
