@@ -14,11 +14,11 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
-#include <regex>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "WinReplays.h"
 #include "level/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -83,16 +83,7 @@ void LevelReplayFrame(benchmark::State& state, const std::string& quest, const s
 
 // One benchmark per committed "LevelN-win.json", in level order.
 [[maybe_unused]] const bool kRegistered = [] {
-    std::vector<std::pair<int, fs::path>> wins;
-    const std::regex win(R"(Level(\d+)-win\.json)");
-    for (const auto& entry : fs::directory_iterator(HAYRIDE_REPLAY_DIR)) {
-        std::smatch m;
-        const std::string name = entry.path().filename().string();
-        if (std::regex_match(name, m, win)) wins.emplace_back(std::stoi(m[1]), entry.path());
-    }
-    std::sort(wins.begin(), wins.end());
-    for (const auto& [level, file] : wins) {
-        const std::string quest = "Level" + std::to_string(level);
+    for (const auto& [quest, file] : WinReplaysInLevelOrder()) {
         benchmark::RegisterBenchmark(("BM_LevelReplayFrame/" + quest).c_str(), LevelReplayFrame, quest, file.string())
             ->Iterations(1)
             ->UseManualTime()

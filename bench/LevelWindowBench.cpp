@@ -25,12 +25,12 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <regex>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "floor/FloorTriangle.h"
+#include "WinReplays.h"
 #include "level/GameManager.h"
 #include "platform/core/Log.h"
 #include "platform/host/AppOptions.h"
@@ -124,16 +124,7 @@ void LevelWindowedFrame(benchmark::State& state, const std::string& quest, const
 
 // Merged and unmerged, one pair per committed "LevelN-win.json", in level order.
 [[maybe_unused]] const bool kRegistered = [] {
-    std::vector<std::pair<int, fs::path>> wins;
-    const std::regex win(R"(Level(\d+)-win\.json)");
-    for (const auto& entry : fs::directory_iterator(HAYRIDE_REPLAY_DIR)) {
-        std::smatch m;
-        const std::string name = entry.path().filename().string();
-        if (std::regex_match(name, m, win)) wins.emplace_back(std::stoi(m[1]), entry.path());
-    }
-    std::sort(wins.begin(), wins.end());
-    for (const auto& [level, file] : wins) {
-        const std::string quest = "Level" + std::to_string(level);
+    for (const auto& [quest, file] : WinReplaysInLevelOrder()) {
         for (const bool merge : {true, false}) {
             const std::string name = "BM_LevelWindowedFrame/" + quest + (merge ? "" : "/unmerged");
             benchmark::RegisterBenchmark(name.c_str(), LevelWindowedFrame, quest, file.string(), merge)
